@@ -1,0 +1,110 @@
+// The page renderer's runtime: Load, Show, Unload, control access and event delivery by name.
+// Every window of the program is registered here from its description; at most one instance each.
+#pragma once
+
+#include "page_description.h"
+
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class QWidget;
+class QMdiArea;
+class QMainWindow;
+
+namespace sc {
+
+// A repeating tick source; the renderer uses QTimer, tests substitute a clock they step by hand.
+class Ticker {
+public:
+    virtual ~Ticker() = default;
+};
+using TickerFactory = std::function<std::unique_ptr<Ticker>(int intervalMs, std::function<void()> tick)>;
+
+// A window that has been loaded: its widgets and the access the handlers need.
+class LiveWindow {
+public:
+    virtual ~LiveWindow() = default;
+    virtual const WindowDescription& description() const = 0;
+    const std::string& name() const { return description().name; }
+
+    // The window as the toolkit sees it: the QMdiSubWindow of a page, the top-level otherwise.
+    virtual QWidget* frame() const = 0;
+    // The client area, whose top-left corner is (0, 0) of the description.
+    virtual QWidget* client() const = 0;
+
+    // The widget of a control, or nullptr when the window has no such control.
+    virtual QWidget* control(std::string_view name, int index = -1) const = 0;
+
+    bool visible(std::string_view name, int index = -1) const;
+    void setVisible(std::string_view name, int index, bool visible);
+    int value(std::string_view name, int index = -1) const; // CheckBox 0/1, OptionButton 0/1
+    void setValue(std::string_view name, int index, int value);
+    QImage picture(std::string_view name, int index = -1) const; // Image
+    void setPicture(std::string_view name, int index, const QImage& picture);
+
+    // MDIForm only: a menu item's Enabled.
+    virtual void setMenuEnabled(std::string_view item, bool enabled) = 0;
+    virtual bool menuEnabled(std::string_view item) const = 0;
+
+    // The window's outer width in twips.
+    virtual void setWidth(int twips) = 0;
+};
+
+class Forms : public QObject {
+    Q_OBJECT
+public:
+    explicit Forms(std::vector<WindowDescription> catalogue, QObject* parent = nullptr);
+    ~Forms() override;
+
+    const std::vector<WindowDescription>& catalogue() const { return m_catalogue; }
+    const WindowDescription* description(std::string_view name) const;
+
+    // Adds or replaces a handler of a window ("Command1_Click", "Form_Unload", "PR02_Click").
+    void bind(std::string_view window, std::string_view handler, Handler fn);
+
+    LiveWindow* load(std::string_view name);   // Load: built hidden, then Form_Load
+    LiveWindow* show(std::string_view name);   // Show: load if needed, show in WindowState, activate
+    void unload(std::string_view name);        // Unload: Form_Unload (cancel flag), then destroy
+    LiveWindow* window(std::string_view name) const; // the loaded instance, or nullptr
+    bool isLoaded(std::string_view name) const { return window(name) != nullptr; }
+    bool isUnloading(std::string_view name) const;
+
+    // Delivers an event to the handler bound as "<control>_<event>"; returns false when none is bound.
+    bool raise(std::string_view window, std::string_view handler, int index = -1, int* cancel = nullptr);
+
+    // Ends the program at once: no Unload runs.
+    void end();
+    bool ended() const { return m_ended; }
+
+    QMainWindow* mainWindow() const; // the loaded MDIForm, or nullptr
+    QMdiArea* mdiArea() const;
+
+    void setTickerFactory(TickerFactory f) { m_tickers = std::move(f); }
+    std::unique_ptr<Ticker> makeTicker(int intervalMs, std::function<void()> tick) const;
+
+    // Called with a window's name after it has been destroyed by Unload (tests and the shell watch this).
+    std::function<void(const std::string&)> onUnloaded;
+
+signals:
+    void programEnded();
+
+private:
+    friend class WindowBuilder;
+    const Handler* handler(std::string_view window, std::string_view name) const;
+    std::vector<WindowDescription> m_catalogue;
+    std::map<std::string, std::unique_ptr<LiveWindow>, std::less<>> m_loaded;
+    std::set<std::string, std::less<>> m_unloading;
+    std::map<std::string, std::map<std::string, Handler, std::less<>>, std::less<>> m_bound;
+    TickerFactory m_tickers;
+    bool m_ended = false;
+};
+
+} // namespace sc

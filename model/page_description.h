@@ -1,0 +1,157 @@
+// A page description: one window written as plain data, in twips, in stored order.
+// The renderer (forms.h) turns it into live widgets; nothing here knows about Qt widgets.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace sc {
+
+// An RGB triple or a numbered system colour (8, 10, 12, 15, 18) resolved from the running style.
+struct Colour {
+    bool system = false;
+    std::uint32_t value = 0; // 0xRRGGBB, or the system colour number
+
+    friend bool operator==(const Colour&, const Colour&) = default;
+};
+constexpr Colour rgb(int r, int g, int b) { return {false, std::uint32_t(r << 16 | g << 8 | b)}; }
+constexpr Colour sys(int n) { return {true, std::uint32_t(n)}; }
+
+enum Weight : int { Regular = 400, Bold = 700 };
+
+// Face as stored (宋体 or 黑体), size in points to 1/10000, weight; character set GB2312 throughout.
+struct Font {
+    const char* face = "宋体";
+    double points = 9;
+    Weight weight = Regular;
+    int charset = 134;
+
+    bool bold() const { return weight >= Bold; }
+    friend bool operator==(const Font& a, const Font& b)
+    {
+        return std::string(a.face) == b.face && a.points == b.points && a.weight == b.weight;
+    }
+};
+inline Font songti(double points, Weight w) { return {"宋体", points, w}; }
+inline Font heiti(double points, Weight w) { return {"黑体", points, w}; }
+
+enum class ControlKind { Label, Image, Line, CommandButton, CheckBox, OptionButton, Frame, PictureBox, Timer };
+const char* kindName(ControlKind);
+
+// Name(Index) of a control; index -1 means the control is not an array member.
+struct Name {
+    Name(const char* n, int i = -1) : name(n), index(i) {}
+    Name(std::string n, int i = -1) : name(std::move(n)), index(i) {}
+    std::string name;
+    int index = -1;
+    std::string text() const { return index < 0 ? name : name + "(" + std::to_string(index) + ")"; }
+};
+
+// One control with exactly the properties the data sets; unset optionals take the kind's default.
+struct Control {
+    ControlKind kind = ControlKind::Label;
+    std::string name;
+    int index = -1;
+
+    int left = 0, top = 0, width = 0, height = 0;        // twips, relative to the container
+    int x1 = 0, y1 = 0, x2 = 0, y2 = 0, borderWidth = 1; // Line only; width in pixels
+
+    std::string caption; // UTF-8, exactly as stored (private-use characters included)
+    std::optional<Font> font;
+    std::optional<Colour> backColor, foreColor;
+    bool visible = true;
+    std::optional<int> tabIndex;
+    bool stretch = false;
+    std::string picture; // Qt resource path of the embedded picture, empty for none
+    int style = 0;       // CommandButton: 1 graphical
+    int interval = 0;    // Timer, milliseconds
+    bool enabled = true; // Timer
+    std::optional<Colour> maskColor; // CommandButton; masking is never switched on
+
+    std::vector<Control> children; // Frame and PictureBox
+
+    // Modifiers for the less common columns of a table row.
+    Control back(Colour c) const { auto k = *this; k.backColor = c; return k; }
+    Control fore(Colour c) const { auto k = *this; k.foreColor = c; return k; }
+    Control hidden() const { auto k = *this; k.visible = false; return k; }
+    Control withFont(Font f) const { auto k = *this; k.font = f; return k; }
+    Control stretched() const { auto k = *this; k.stretch = true; return k; }
+    Control mask(Colour c) const { auto k = *this; k.maskColor = c; return k; }
+
+    Name fullName() const { return {name, index}; }
+    bool isContainer() const { return kind == ControlKind::Frame || kind == ControlKind::PictureBox; }
+};
+
+// The row builders: one call per table row, arguments in the tables' column order.
+Control Label(Name n, int left, int top, int width, int height, std::string caption, Font font, int tabIndex);
+Control Image(Name n, int left, int top, int width, int height, std::string picture);
+Control Line(Name n, int x1, int y1, int x2, int y2, int borderWidth = 1);
+Control GraphicalButton(Name n, int left, int top, int width, int height, Colour back, std::string picture, Font font, int tabIndex);
+Control CheckBox(Name n, int left, int top, int width, int height, std::string caption, Font font, int tabIndex);
+Control OptionButton(Name n, int left, int top, int width, int height, std::string caption, Font font, int tabIndex);
+Control Frame(Name n, int left, int top, int width, int height, std::string caption, Font font, int tabIndex, std::vector<Control> children);
+Control PictureBox(Name n, int left, int top, int width, int height, int tabIndex, std::vector<Control> children);
+Control Timer(Name n, int left, int top, int interval);
+
+// Every page's close button Command1: green graphical face, 615 x 375, the shared 22 x 22 picture.
+inline constexpr const char* closeButtonPicture = ":/assets/common/close_button.gif";
+Control CloseButton(int left, int top, int tabIndex);
+
+struct MenuItem {
+    std::string name;
+    std::string caption;
+    bool enabled = true;
+    bool submenu = false;
+    std::vector<MenuItem> children;
+};
+
+enum class WindowKind { Form, MDIForm };
+
+class Forms;
+class LiveWindow;
+
+// What a handler receives: the runtime, its own window, the array Index (-1 for none)
+// and, for Unload, the cancel flag.
+struct Event {
+    Forms& forms;
+    LiveWindow& window;
+    int index = -1;
+    int* cancel = nullptr;
+};
+using Handler = std::function<void(Event&)>;
+
+struct WindowDescription {
+    std::string name;
+    WindowKind kind = WindowKind::Form;
+    std::string caption;
+    std::optional<Colour> backColor;
+    int clientLeft = 0, clientTop = 0, clientWidth = 0, clientHeight = 0;
+    int windowState = 0;
+    bool mdiChild = false;
+    bool controlBox = true;
+    int startUpPosition = 0;
+    bool autoShowChildren = true;
+
+    std::vector<Control> controls; // stored order: first = front
+    std::vector<MenuItem> menu;    // MDIForm only
+    std::map<std::string, Handler> handlers; // bound by name: "Command1_Click", "Form_Load", ...
+
+    Colour effectiveBackColor() const { return backColor.value_or(kind == WindowKind::MDIForm ? sys(12) : sys(15)); }
+};
+
+// An ordinary page: an MDI child opened maximized, client area stored at 60/345 unless said otherwise.
+WindowDescription Page(std::string name, std::string caption, int clientWidth, int clientHeight,
+                       std::optional<Colour> back, std::vector<Control> controls);
+
+// Effective (default-applied) colours and fonts of a control, as the renderer and the dump use them.
+Colour effectiveBackColor(const Control&);
+Colour effectiveForeColor(const Control&);
+
+// Depth-first walk over every control of a window, containers before their children.
+void forEachControl(const std::vector<Control>& controls, const std::function<void(const Control&, const Control* container)>& fn);
+
+} // namespace sc

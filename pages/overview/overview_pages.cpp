@@ -1,0 +1,10 @@
+#include "overview_pages.h"
+
+namespace sc {
+
+std::vector<WindowDescription> overviewPages()
+{
+    return {};
+}
+
+} // namespace sc

@@ -1,0 +1,10 @@
+#include "parameters_pages.h"
+
+namespace sc {
+
+std::vector<WindowDescription> parameterPages()
+{
+    return {};
+}
+
+} // namespace sc

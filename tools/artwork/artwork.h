@@ -1,0 +1,31 @@
+// Our own drawings of every picture the course embeds. Each entry draws one picture in code
+// (QPainter) at its stored pixel size; servo-draw-assets writes it into assets/ in its stored form.
+#pragma once
+
+#include "../../model/picture_format.h"
+
+#include <QImage>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace sc {
+
+struct Artwork {
+    std::string file; // path below assets/, e.g. "frmPR45/Image1_0.bmp"
+    PictureFormat format;
+    int width;
+    int height;
+    std::function<QImage()> draw; // returns a width x height image
+};
+
+std::vector<Artwork> commonArtwork();    // the close button
+std::vector<Artwork> splashArtwork();    // show1
+std::vector<Artwork> overviewArtwork();  // menu 概述
+std::vector<Artwork> wiringArtwork();    // menu 接线
+std::vector<Artwork> parameterArtwork(); // menu 参数讲解
+
+std::vector<Artwork> allArtwork();
+
+} // namespace sc

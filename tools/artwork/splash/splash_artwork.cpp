@@ -1,0 +1,10 @@
+#include "../artwork.h"
+
+namespace sc {
+
+std::vector<Artwork> splashArtwork()
+{
+    return {};
+}
+
+} // namespace sc

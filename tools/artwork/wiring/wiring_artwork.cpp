@@ -1,0 +1,10 @@
+#include "../artwork.h"
+
+namespace sc {
+
+std::vector<Artwork> wiringArtwork()
+{
+    return {};
+}
+
+} // namespace sc

@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# One entry point for newcomers and CI:
+#   bash tools/dev.sh run    install what is needed, build, start the course
+#   bash tools/dev.sh test   install what is needed, build, run every test (normal and sanitizer builds)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-base-dev-tools libgl-dev
+          fonts-arphic-uming fonts-wqy-zenhei xvfb xauth xdotool x11-utils)
+
+install_packages() {
+  local missing=()
+  for p in "${packages[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo=sudo
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() { # preset
+  cmake --preset "$1" >/dev/null
+  cmake --build --preset "$1"
+}
+
+case "${1:-}" in
+  run)
+    install_packages
+    build default
+    exec ./build/servo-course
+    ;;
+  test)
+    install_packages
+    build default
+    ctest --preset default
+    build sanitize
+    ctest --preset sanitize
+    ;;
+  *)
+    echo "usage: bash tools/dev.sh run|test" >&2
+    exit 2
+    ;;
+esac
