@@ -1,10 +1,18 @@
 #include "overview_pages.h"
 
+#include "overview_page_builders.h"
+
 namespace sc {
 
 std::vector<WindowDescription> overviewPages()
 {
-    return {};
+    return {
+        servoDrivePage(),
+        servoMotorPage(),
+        circuitOverviewPage(),
+        blockDiagramPage(),
+        controlModePage(),
+    };
 }
 
 } // namespace sc
