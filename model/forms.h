@@ -99,9 +99,12 @@ signals:
 private:
     friend class WindowBuilder;
     const Handler* handler(std::string_view window, std::string_view name) const;
+    void activateFrontPage();
     std::vector<WindowDescription> m_catalogue;
     std::map<std::string, std::unique_ptr<LiveWindow>, std::less<>> m_loaded;
+    std::vector<std::string> m_loadOrder;
     std::set<std::string, std::less<>> m_unloading;
+    std::vector<QPointer<QWidget>> m_dying; // taken down, deleted once their event is done
     std::map<std::string, std::map<std::string, Handler, std::less<>>, std::less<>> m_bound;
     TickerFactory m_tickers;
     bool m_ended = false;

@@ -1,0 +1,50 @@
+#include "appearance.h"
+
+#include <cmath>
+
+namespace sc {
+
+QColor resolveColour(Colour c, const QPalette& palette)
+{
+    if (!c.system)
+        return QColor::fromRgb(QRgb(0xff000000u | c.value));
+    switch (c.value) {
+    case 8: // window text
+        return palette.color(QPalette::Active, QPalette::WindowText);
+    case 10: // active window border: a classic scheme paints it in the button-face grey
+        return palette.color(QPalette::Active, QPalette::Button);
+    case 12: // application workspace, the empty MDI client area
+        return palette.color(QPalette::Active, QPalette::Dark);
+    case 15: // button face
+        return palette.color(QPalette::Active, QPalette::Button);
+    case 18: // button text
+        return palette.color(QPalette::Active, QPalette::ButtonText);
+    }
+    return palette.color(QPalette::Active, QPalette::Window);
+}
+
+QStringList fontFamilies(const char* face)
+{
+    const QString name = QString::fromUtf8(face);
+    // fontconfig alone would map the Chinese face names to a Latin face; these keep CJK at
+    // 1 em and Latin at 1/2 em, as the stored layouts assume.
+    if (name == u"宋体")
+        return {name, QStringLiteral("SimSun"), QStringLiteral("AR PL UMing CN"), QStringLiteral("AR PL UMing")};
+    if (name == u"黑体")
+        return {name, QStringLiteral("SimHei"), QStringLiteral("WenQuanYi Zen Hei Mono"), QStringLiteral("WenQuanYi Zen Hei")};
+    return {name};
+}
+
+QFont resolveFont(const Font& f)
+{
+    QFont font;
+    font.setFamilies(fontFamilies(f.face));
+    font.setPointSizeF(f.points);
+    font.setWeight(f.bold() ? QFont::Bold : QFont::Normal);
+    font.setItalic(false);
+    font.setUnderline(false);
+    font.setStrikeOut(false);
+    return font;
+}
+
+} // namespace sc

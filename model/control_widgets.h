@@ -1,0 +1,122 @@
+// One widget class per control kind. Every control is a child widget of its container, so Qt's
+// sibling stacking gives the stored front-to-back order and clipping to the container for free.
+#pragma once
+
+#include "page_description.h"
+
+#include <QAbstractButton>
+#include <QImage>
+#include <QPixmap>
+#include <QTextLayout>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+namespace sc {
+
+// Delivers a control's event ("Click", "DblClick") to the runtime by name.
+using EventSink = std::function<void(const Control&, const char* event)>;
+
+// Opaque rectangle with the caption laid out from its top-left corner.
+class LabelWidget : public QWidget {
+public:
+    LabelWidget(const Control& c, QWidget* parent);
+    QStringList lines() const; // the caption as laid out now
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    const Control& m_control;
+    QString m_caption;
+    std::unique_ptr<QTextLayout> m_layout;
+};
+
+// A picture, stretched to the rectangle by separate factors; the scaled copy is cached.
+class ImageWidget : public QWidget {
+public:
+    ImageWidget(const Control& c, QImage picture, EventSink sink, QWidget* parent);
+    const QImage& picture() const { return m_picture; }
+    void setPicture(const QImage& picture);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    const Control& m_control;
+    EventSink m_sink;
+    QImage m_picture;
+    QPixmap m_scaled; // for the current size and device pixel ratio
+    bool m_pressed = false;
+};
+
+// A horizontal or vertical rule, both ends included, BorderWidth pixels wide.
+class LineWidget : public QWidget {
+public:
+    LineWidget(const Control& c, QWidget* parent, int dpi);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+};
+
+// The graphical command button: face colour, raised edge, picture centred at its own size.
+class GraphicalButtonWidget : public QAbstractButton {
+public:
+    GraphicalButtonWidget(const Control& c, QImage picture, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    const Control& m_control;
+    QPixmap m_picture;
+};
+
+// Check box or option button: glyph at the left, caption wrapped like a label's text and
+// centred as a block; a click anywhere on the control acts.
+class ToggleWidget : public QAbstractButton {
+public:
+    ToggleWidget(const Control& c, QWidget* parent);
+    bool isOption() const { return m_control.kind == ControlKind::OptionButton; }
+    QRect captionRect() const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
+    bool hitButton(const QPoint& pos) const override;
+
+private:
+    QRect glyphRect() const;
+    const Control& m_control;
+    std::unique_ptr<QTextLayout> m_layout;
+};
+
+// Group frame: etched border through the middle of the caption line, caption interrupting it.
+class FrameWidget : public QWidget {
+public:
+    FrameWidget(const Control& c, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+
+private:
+    const Control& m_control;
+};
+
+// The picture container: button face wherever no child covers it.
+class PictureBoxWidget : public QWidget {
+public:
+    PictureBoxWidget(const Control& c, QWidget* parent);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* e) override;
+};
+
+} // namespace sc

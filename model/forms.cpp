@@ -1,0 +1,256 @@
+#include "forms.h"
+
+#include "window_builder.h"
+
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QScreen>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace sc {
+
+namespace {
+class QtTicker final : public Ticker {
+public:
+    QtTicker(int interval, std::function<void()> tick) : m_timer(new QTimer)
+    {
+        m_timer->setInterval(interval);
+        QObject::connect(m_timer, &QTimer::timeout, m_timer, std::move(tick));
+        m_timer->start();
+    }
+    ~QtTicker() override
+    {
+        m_timer->stop();
+        m_timer->deleteLater(); // this may run inside the timer's own timeout
+    }
+
+private:
+    QTimer* m_timer;
+};
+
+LiveWindowImpl* impl(LiveWindow* w)
+{
+    return static_cast<LiveWindowImpl*>(w);
+}
+} // namespace
+
+Forms::Forms(std::vector<WindowDescription> catalogue, QObject* parent) : QObject(parent), m_catalogue(std::move(catalogue))
+{
+}
+
+Forms::~Forms()
+{
+    // Pages first: their sub-windows belong to the main window's workspace.
+    std::vector<std::string> order(m_loadOrder.rbegin(), m_loadOrder.rend());
+    for (const auto& name : order)
+        if (auto* d = description(name); d && d->mdiChild)
+            m_loaded.erase(name);
+    m_loaded.clear();
+    for (auto& w : m_dying)
+        delete w.data();
+}
+
+const WindowDescription* Forms::description(std::string_view name) const
+{
+    const auto it = std::find_if(m_catalogue.begin(), m_catalogue.end(), [&](const auto& d) { return d.name == name; });
+    return it == m_catalogue.end() ? nullptr : &*it;
+}
+
+void Forms::bind(std::string_view window, std::string_view handler, Handler fn)
+{
+    m_bound[std::string(window)][std::string(handler)] = std::move(fn);
+}
+
+const Handler* Forms::handler(std::string_view window, std::string_view name) const
+{
+    if (auto w = m_bound.find(window); w != m_bound.end())
+        if (auto h = w->second.find(name); h != w->second.end())
+            return &h->second;
+    if (const auto* d = description(window))
+        if (auto h = d->handlers.find(std::string(name)); h != d->handlers.end())
+            return &h->second;
+    return nullptr;
+}
+
+bool Forms::raise(std::string_view window, std::string_view name, int index, int* cancel)
+{
+    LiveWindow* live = this->window(window);
+    const Handler* h = handler(window, name);
+    if (!live || !h)
+        return false;
+    const Handler fn = *h; // the handler may rebind or unload; keep our own copy
+    Event event{*this, *live, index, cancel};
+    fn(event);
+    return true;
+}
+
+LiveWindow* Forms::window(std::string_view name) const
+{
+    const auto it = m_loaded.find(name);
+    return it == m_loaded.end() ? nullptr : it->second.get();
+}
+
+bool Forms::isUnloading(std::string_view name) const
+{
+    return m_unloading.find(name) != m_unloading.end();
+}
+
+QMainWindow* Forms::mainWindow() const
+{
+    for (const auto& [name, live] : m_loaded)
+        if (live->description().kind == WindowKind::MDIForm)
+            return qobject_cast<QMainWindow*>(live->frame());
+    return nullptr;
+}
+
+QMdiArea* Forms::mdiArea() const
+{
+    QMainWindow* main = mainWindow();
+    return main ? qobject_cast<QMdiArea*>(main->centralWidget()) : nullptr;
+}
+
+std::unique_ptr<Ticker> Forms::makeTicker(int intervalMs, std::function<void()> tick) const
+{
+    if (m_tickers)
+        return m_tickers(intervalMs, std::move(tick));
+    return std::make_unique<QtTicker>(intervalMs, std::move(tick));
+}
+
+LiveWindow* Forms::load(std::string_view name)
+{
+    if (LiveWindow* w = window(name))
+        return w;
+    const WindowDescription* d = description(name);
+    Q_ASSERT_X(d, "Forms::load", "no such window");
+    if (!d)
+        return nullptr;
+    if (d->mdiChild && !mainWindow()) {
+        // A page lives in the main window's workspace, which is loaded (not shown) for it.
+        for (const auto& w : m_catalogue)
+            if (w.kind == WindowKind::MDIForm)
+                load(w.name);
+    }
+    auto live = WindowBuilder::build(*this, *d);
+    LiveWindow* raw = live.get();
+    m_loaded.emplace(d->name, std::move(live));
+    m_loadOrder.push_back(d->name);
+    raise(d->name, "Form_Load");
+    return raw;
+}
+
+LiveWindow* Forms::show(std::string_view name)
+{
+    LiveWindow* live = load(name);
+    if (!live)
+        return nullptr;
+    QWidget* frame = live->frame();
+    const bool wasVisible = frame->isVisible();
+    const WindowDescription& d = live->description();
+    if (d.mdiChild) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(frame);
+        if (!wasVisible) {
+            if (d.windowState == 2)
+                sub->showMaximized();
+            else
+                sub->show();
+        }
+        sub->raise();
+        if (QMdiArea* area = mdiArea())
+            area->setActiveSubWindow(sub);
+    } else {
+        if (!wasVisible) {
+            if (d.windowState == 2) {
+                if (QScreen* screen = QGuiApplication::primaryScreen())
+                    frame->setGeometry(screen->availableGeometry());
+                frame->showMaximized();
+            } else {
+                frame->show();
+            }
+        }
+        frame->raise();
+        frame->activateWindow();
+    }
+    if (!wasVisible) {
+        const auto chain = impl(live)->focusChain();
+        if (!chain.isEmpty())
+            chain.first()->setFocus(Qt::TabFocusReason);
+    }
+    return live;
+}
+
+void Forms::unload(std::string_view name)
+{
+    LiveWindow* live = window(name);
+    if (!live || isUnloading(name))
+        return;
+    const std::string key(name);
+    m_unloading.insert(key);
+    if (live->description().kind == WindowKind::MDIForm) {
+        // Every open page goes first, each running its own closing.
+        std::vector<std::string> pages;
+        for (auto it = m_loadOrder.rbegin(); it != m_loadOrder.rend(); ++it)
+            if (auto* d = description(*it); d && d->mdiChild && isLoaded(*it))
+                pages.push_back(*it);
+        for (const auto& page : pages)
+            unload(page);
+    }
+    int cancel = 0;
+    raise(key, "Form_Unload", -1, &cancel);
+    if (cancel) {
+        m_unloading.erase(key);
+        return;
+    }
+    auto node = m_loaded.extract(key);
+    m_unloading.erase(key);
+    std::erase(m_loadOrder, key);
+    if (!node.empty()) {
+        auto* gone = impl(node.mapped().get());
+        QPointer<QWidget> frame = gone->frame();
+        const bool wasPage = gone->description().mdiChild;
+        gone->takeDown();
+        if (frame)
+            m_dying.push_back(frame);
+        if (wasPage)
+            activateFrontPage();
+    }
+    if (onUnloaded)
+        onUnloaded(key);
+    // The program ends when no window is left once the current event has been handled
+    // (the splash screen unloads itself before it shows the main window).
+    QTimer::singleShot(0, this, [this] {
+        if (m_loaded.empty() && !m_ended) {
+            m_ended = true;
+            emit programEnded();
+        }
+    });
+}
+
+void Forms::activateFrontPage()
+{
+    QMdiArea* area = mdiArea();
+    if (!area)
+        return;
+    const auto history = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = history.rbegin(); it != history.rend(); ++it) {
+        if ((*it)->isVisible()) {
+            area->setActiveSubWindow(*it);
+            return;
+        }
+    }
+}
+
+void Forms::end()
+{
+    if (m_ended)
+        return;
+    m_ended = true;
+    for (auto& [name, live] : m_loaded)
+        if (live->frame())
+            live->frame()->hide();
+    emit programEnded();
+}
+
+} // namespace sc

@@ -1,0 +1,57 @@
+#include "appearance.h"
+#include "control_widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <qdrawutil.h>
+
+namespace sc {
+
+FrameWidget::FrameWidget(const Control& c, QWidget* parent) : QWidget(parent), m_control(c)
+{
+    setFont(resolveFont(c.font.value_or(Font{})));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(QString::fromStdString(c.caption));
+}
+
+void FrameWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QColor back = resolveColour(effectiveBackColor(m_control), palette());
+    p.fillRect(rect(), back);
+    const QFontMetrics fm(font());
+    const int mid = fm.height() / 2;
+    // Etched: a dark line with a light one beside it, as the classic group box.
+    qDrawShadeRect(&p, QRect(0, mid, width(), height() - mid), palette(), true, 1, 0);
+    const QString caption = QString::fromStdString(m_control.caption);
+    if (caption.isEmpty())
+        return;
+    const QRect text(8, 0, fm.horizontalAdvance(caption) + 2, fm.height());
+    p.fillRect(text, back);
+    p.setPen(resolveColour(effectiveForeColor(m_control), palette()));
+    p.drawText(text.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
+}
+
+void FrameWidget::mousePressEvent(QMouseEvent* e)
+{
+    e->accept();
+}
+
+PictureBoxWidget::PictureBoxWidget(const Control& c, QWidget* parent) : QWidget(parent)
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QString::fromStdString(c.fullName().text()));
+}
+
+void PictureBoxWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), resolveColour(sys(15), palette()));
+}
+
+void PictureBoxWidget::mousePressEvent(QMouseEvent* e)
+{
+    e->accept();
+}
+
+} // namespace sc

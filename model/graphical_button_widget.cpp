@@ -1,0 +1,38 @@
+#include "appearance.h"
+#include "control_widgets.h"
+
+#include <QPainter>
+#include <QStyleOptionFocusRect>
+#include <qdrawutil.h>
+
+namespace sc {
+
+GraphicalButtonWidget::GraphicalButtonWidget(const Control& c, QImage picture, QWidget* parent)
+    : QAbstractButton(parent), m_control(c), m_picture(QPixmap::fromImage(std::move(picture)))
+{
+    setFocusPolicy(Qt::StrongFocus);
+    setFont(resolveFont(c.font.value_or(Font{})));
+    setAccessibleName(QStringLiteral("关闭"));
+}
+
+void GraphicalButtonWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const bool pressed = isDown();
+    p.fillRect(rect(), resolveColour(effectiveBackColor(m_control), palette()));
+    // The picture is drawn unmasked at its own size, centred; pressed shifts it like the edge.
+    if (!m_picture.isNull()) {
+        const QSize s = m_picture.deviceIndependentSize().toSize();
+        const QPoint at((width() - s.width()) / 2 + (pressed ? 1 : 0), (height() - s.height()) / 2 + (pressed ? 1 : 0));
+        p.drawPixmap(at, m_picture);
+    }
+    qDrawWinButton(&p, rect(), palette(), pressed, nullptr);
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = rect().adjusted(4, 4, -4, -4);
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
+}
+
+} // namespace sc

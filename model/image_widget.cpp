@@ -1,0 +1,57 @@
+#include "control_widgets.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace sc {
+
+ImageWidget::ImageWidget(const Control& c, QImage picture, EventSink sink, QWidget* parent)
+    : QWidget(parent), m_control(c), m_sink(std::move(sink)), m_picture(std::move(picture))
+{
+    setAccessibleName(QString::fromStdString(c.fullName().text()));
+}
+
+void ImageWidget::setPicture(const QImage& picture)
+{
+    m_picture = picture;
+    m_scaled = QPixmap();
+    update();
+}
+
+void ImageWidget::paintEvent(QPaintEvent*)
+{
+    if (m_picture.isNull())
+        return;
+    QPainter p(this);
+    if (!m_control.stretch) {
+        p.drawImage(0, 0, m_picture);
+        return;
+    }
+    // Scale once per size and screen; repainting only blits. Separate factors: never letterboxed.
+    const qreal dpr = devicePixelRatioF();
+    const QSize target = (QSizeF(size()) * dpr).toSize();
+    if (m_scaled.isNull() || m_scaled.size() != target) {
+        m_scaled = QPixmap::fromImage(m_picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+        m_scaled.setDevicePixelRatio(dpr);
+    }
+    p.drawPixmap(0, 0, m_scaled);
+}
+
+void ImageWidget::mousePressEvent(QMouseEvent* e)
+{
+    m_pressed = e->button() == Qt::LeftButton;
+    e->accept();
+}
+
+void ImageWidget::mouseReleaseEvent(QMouseEvent* e)
+{
+    e->accept();
+    if (m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) {
+        m_pressed = false;
+        m_sink(m_control, "Click");
+        return; // the handler may have unloaded this window
+    }
+    m_pressed = false;
+}
+
+} // namespace sc

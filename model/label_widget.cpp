@@ -1,0 +1,46 @@
+#include "appearance.h"
+#include "control_widgets.h"
+#include "label_layout.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace sc {
+
+LabelWidget::LabelWidget(const Control& c, QWidget* parent)
+    : QWidget(parent), m_control(c), m_caption(QString::fromStdString(c.caption))
+{
+    setFont(resolveFont(c.font.value_or(Font{})));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAccessibleName(m_caption);
+}
+
+void LabelWidget::resizeEvent(QResizeEvent*)
+{
+    m_layout.reset();
+}
+
+QStringList LabelWidget::lines() const
+{
+    return captionLines(m_caption, font(), width());
+}
+
+void LabelWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), resolveColour(effectiveBackColor(m_control), palette()));
+    if (m_caption.isEmpty())
+        return;
+    if (!m_layout)
+        m_layout = layoutCaption(m_caption, font(), width());
+    p.setPen(resolveColour(effectiveForeColor(m_control), palette()));
+    p.setClipRect(rect());
+    m_layout->draw(&p, QPointF(0, 0));
+}
+
+void LabelWidget::mousePressEvent(QMouseEvent* e)
+{
+    e->accept(); // a label covers the window's surface: no Form_Click through it
+}
+
+} // namespace sc

@@ -1,0 +1,76 @@
+#include "appearance.h"
+#include "control_widgets.h"
+#include "label_layout.h"
+
+#include <QPainter>
+#include <QStyleOptionButton>
+#include <QStyleOptionFocusRect>
+
+namespace sc {
+
+ToggleWidget::ToggleWidget(const Control& c, QWidget* parent) : QAbstractButton(parent), m_control(c)
+{
+    setCheckable(true);
+    setAutoExclusive(isOption()); // options form one group per container
+    setFocusPolicy(Qt::StrongFocus);
+    setFont(resolveFont(c.font.value_or(Font{})));
+    setText(QString::fromStdString(c.caption));
+}
+
+QRect ToggleWidget::glyphRect() const
+{
+    const auto metric = isOption() ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth;
+    const auto metricH = isOption() ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight;
+    const int w = style()->pixelMetric(metric, nullptr, this), h = style()->pixelMetric(metricH, nullptr, this);
+    return {1, (height() - h) / 2, w, h};
+}
+
+QRect ToggleWidget::captionRect() const
+{
+    const int left = glyphRect().right() + 5;
+    return {left, 0, std::max(0, width() - left), height()};
+}
+
+void ToggleWidget::resizeEvent(QResizeEvent*)
+{
+    m_layout.reset();
+}
+
+bool ToggleWidget::hitButton(const QPoint& pos) const
+{
+    return rect().contains(pos);
+}
+
+void ToggleWidget::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), resolveColour(effectiveBackColor(m_control), palette()));
+
+    QStyleOptionButton glyph;
+    glyph.initFrom(this);
+    glyph.rect = glyphRect();
+    glyph.state &= ~QStyle::State_HasFocus;
+    glyph.state |= isChecked() ? QStyle::State_On : QStyle::State_Off;
+    if (isDown())
+        glyph.state |= QStyle::State_Sunken;
+    style()->drawPrimitive(isOption() ? QStyle::PE_IndicatorRadioButton : QStyle::PE_IndicatorCheckBox, &glyph, &p, this);
+
+    const QRect area = captionRect();
+    if (!m_layout)
+        m_layout = layoutCaption(text(), font(), area.width());
+    const qreal blockHeight = m_layout->boundingRect().height();
+    const QPointF origin(area.left(), area.top() + (area.height() - blockHeight) / 2);
+    p.setPen(resolveColour(effectiveForeColor(m_control), palette()));
+    p.save();
+    p.setClipRect(area);
+    m_layout->draw(&p, origin);
+    p.restore();
+    if (hasFocus()) {
+        QStyleOptionFocusRect focus;
+        focus.initFrom(this);
+        focus.rect = QRectF(origin, m_layout->boundingRect().size()).toAlignedRect().adjusted(-1, 0, 1, 0) & area;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
+    }
+}
+
+} // namespace sc
