@@ -1,10 +1,16 @@
+// The pictures of the parameter cards: the two pulse diagrams of frmPR45 and the timing diagram of frmPR58_59.
 #include "../artwork.h"
+#include "parameter_diagrams.h"
 
 namespace sc {
 
 std::vector<Artwork> parameterArtwork()
 {
-    return {};
+    return {
+        {"frmPR45/Image1_0.bmp", PictureFormat::Bmp24, 271, 140, [] { return cardart::pulseDiagram(false); }},
+        {"frmPR45/Image1_1.bmp", PictureFormat::Bmp24, 271, 140, [] { return cardart::pulseDiagram(true); }},
+        {"frmPR58_59/Image1.bmp", PictureFormat::Bmp24, 445, 245, cardart::rampDiagram},
+    };
 }
 
 } // namespace sc
