@@ -1,22 +1,68 @@
 #include "course.h"
 
+#include "main_window.h"
+#include "page_lifecycle.h"
+#include "page_table.h"
+#include "splash_screen.h"
+#include "window_keys.h"
+
 #include "../pages/overview/overview_pages.h"
 #include "../pages/parameters/parameters_pages.h"
 #include "../pages/wiring/wiring_pages.h"
+
+#include <string>
 
 namespace sc {
 
 std::vector<WindowDescription> courseWindows()
 {
-    std::vector<WindowDescription> all;
+    std::vector<WindowDescription> all{mainWindow(), splashScreen()};
     for (auto group : {overviewPages, wiringPages, parameterPages})
         for (auto& w : group())
             all.push_back(std::move(w));
     return all;
 }
 
-void bindCourse(Forms&)
+namespace {
+
+bool hasOwnHandler(const WindowDescription& w, const std::string& handler)
 {
+    return w.handlers.contains(handler);
+}
+
+void bindPage(Forms& forms, const PageEntry& row)
+{
+    const auto* page = forms.description(row.page);
+    if (!page)
+        return; // not written yet: its item stays in the menu and does nothing
+    const std::string name(row.page);
+    forms.bind("MDIForm1", std::string(row.item) + "_Click", [name](Event& e) { openPage(e.forms, name); });
+    // A page with more to do on closing (the control-mode page) calls closePage itself.
+    if (!hasOwnHandler(*page, "Command1_Click"))
+        forms.bind(name, "Command1_Click", [name](Event& e) { closePage(e.forms, name); });
+    // Every way a page goes away (close box, Ctrl+F4, the main window's end) runs its closing.
+    if (!hasOwnHandler(*page, "Form_Unload"))
+        forms.bind(name, "Form_Unload", [name](Event& e) { e.forms.raise(name, "Command1_Click"); });
+}
+
+} // namespace
+
+void bindCourse(Forms& forms)
+{
+    for (const auto& row : pageTable)
+        bindPage(forms, row);
+
+    // Not a handler of the course: the toolkit glue that gives the page area its usual keys.
+    forms.bind("MDIForm1", "Form_Load", [](Event& e) { bindPageKeys(e.window.frame()); });
+
+    // Once the main window is gone no window remains (the splash screen left before it came),
+    // so the program ends: after 退出 as after the main window's own close box.
+    forms.onUnloaded = [&forms, previous = forms.onUnloaded](const std::string& window) {
+        if (previous)
+            previous(window);
+        if (window == "MDIForm1" && !forms.ended())
+            forms.end();
+    };
 }
 
 } // namespace sc
