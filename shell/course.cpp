@@ -54,15 +54,6 @@ void bindCourse(Forms& forms)
 
     // Not a handler of the course: the toolkit glue that gives the page area its usual keys.
     forms.bind("MDIForm1", "Form_Load", [](Event& e) { bindPageKeys(e.window.frame()); });
-
-    // Once the main window is gone no window remains (the splash screen left before it came),
-    // so the program ends: after 退出 as after the main window's own close box.
-    forms.onUnloaded = [&forms, previous = forms.onUnloaded](const std::string& window) {
-        if (previous)
-            previous(window);
-        if (window == "MDIForm1" && !forms.ended())
-            forms.end();
-    };
 }
 
 } // namespace sc
