@@ -1,0 +1,161 @@
+#include "dump_json.h"
+
+#include "model/picture_format.h"
+
+#include <QFile>
+#include <QJsonArray>
+
+namespace sc {
+
+QString colourText(Colour c)
+{
+    if (c.system)
+        return QStringLiteral("system:%1").arg(c.value);
+    return QLatin1Char('#') + QStringLiteral("%1").arg(c.value, 6, 16, QLatin1Char('0')).toUpper();
+}
+
+namespace {
+
+QString text(const std::string& s)
+{
+    return QString::fromStdString(s);
+}
+
+QJsonValue fontJson(const Control& c)
+{
+    const Font f = c.font.value_or(Font{});
+    return QJsonObject{{"face", QString::fromUtf8(f.face)}, {"size", f.points}, {"bold", f.bold()}};
+}
+
+// Format and size as the embedded file's header gives them.
+QJsonValue pictureJson(const std::string& resource)
+{
+    if (resource.empty())
+        return QJsonValue::Null;
+    QFile file(text(resource));
+    if (!file.open(QIODevice::ReadOnly))
+        return QJsonValue::Null;
+    const PictureInfo info = readPictureInfo(file.readAll());
+    if (!info.valid)
+        return QJsonValue::Null;
+    return QJsonObject{{"format", formatName(info.format)}, {"width", info.width}, {"height", info.height}};
+}
+
+QJsonValue tabIndexJson(const Control& c)
+{
+    return c.tabIndex ? QJsonValue(*c.tabIndex) : QJsonValue(QJsonValue::Null);
+}
+
+QJsonArray controlsJson(const std::vector<Control>& controls)
+{
+    QJsonArray out;
+    for (const auto& c : controls)
+        out.append(controlToJson(c));
+    return out;
+}
+
+QJsonArray menuJson(const std::vector<MenuItem>& items)
+{
+    QJsonArray out;
+    for (const auto& m : items)
+        out.append(QJsonObject{{"name", text(m.name)},
+                               {"caption", text(m.caption)},
+                               {"enabled", m.enabled},
+                               {"children", menuJson(m.children)}});
+    return out;
+}
+
+} // namespace
+
+QJsonObject controlToJson(const Control& c)
+{
+    QJsonObject o{{"kind", kindName(c.kind)},
+                  {"name", text(c.name)},
+                  {"index", c.index < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(c.index)}};
+    switch (c.kind) {
+    case ControlKind::Line:
+        o["x1"] = c.x1, o["y1"] = c.y1, o["x2"] = c.x2, o["y2"] = c.y2, o["borderWidth"] = c.borderWidth;
+        return o;
+    case ControlKind::Timer:
+        o["left"] = c.left, o["top"] = c.top, o["interval"] = c.interval, o["enabled"] = c.enabled;
+        return o;
+    default:
+        break;
+    }
+    o["left"] = c.left, o["top"] = c.top, o["width"] = c.width, o["height"] = c.height;
+    switch (c.kind) {
+    case ControlKind::Label:
+    case ControlKind::Frame:
+        o["caption"] = text(c.caption);
+        o["font"] = fontJson(c);
+        o["backColor"] = colourText(effectiveBackColor(c));
+        o["foreColor"] = colourText(effectiveForeColor(c));
+        o["visible"] = c.visible;
+        o["tabIndex"] = tabIndexJson(c);
+        if (c.kind == ControlKind::Frame)
+            o["children"] = controlsJson(c.children);
+        break;
+    case ControlKind::Image:
+        o["stretch"] = c.stretch;
+        o["picture"] = pictureJson(c.picture);
+        o["visible"] = c.visible;
+        break;
+    case ControlKind::CommandButton:
+        o["style"] = c.style;
+        o["caption"] = text(c.caption);
+        o["font"] = fontJson(c);
+        o["backColor"] = colourText(effectiveBackColor(c));
+        o["picture"] = pictureJson(c.picture);
+        o["tabIndex"] = tabIndexJson(c);
+        break;
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+        o["caption"] = text(c.caption);
+        o["font"] = fontJson(c);
+        o["backColor"] = colourText(effectiveBackColor(c));
+        o["foreColor"] = colourText(effectiveForeColor(c));
+        o["tabIndex"] = tabIndexJson(c);
+        break;
+    case ControlKind::PictureBox:
+        o["backColor"] = colourText(sys(15));
+        o["tabIndex"] = tabIndexJson(c);
+        o["children"] = controlsJson(c.children);
+        break;
+    default:
+        break;
+    }
+    return o;
+}
+
+QJsonObject windowToJson(const WindowDescription& w)
+{
+    const bool mdiForm = w.kind == WindowKind::MDIForm;
+    QJsonObject o{{"name", text(w.name)},
+                  {"kind", mdiForm ? "MDIForm" : "Form"},
+                  {"caption", text(w.caption)},
+                  {"backColor", colourText(w.effectiveBackColor())},
+                  {"clientLeft", w.clientLeft},
+                  {"clientTop", w.clientTop},
+                  {"clientWidth", w.clientWidth},
+                  {"clientHeight", w.clientHeight},
+                  {"windowState", w.windowState},
+                  {"mdiChild", w.mdiChild},
+                  {"controlBox", w.controlBox},
+                  {"startUpPosition", w.startUpPosition},
+                  {"controls", controlsJson(w.controls)}};
+    if (mdiForm) {
+        o["autoShowChildren"] = w.autoShowChildren;
+        o["menu"] = menuJson(w.menu);
+    }
+    return o;
+}
+
+QJsonObject catalogueToJson(const std::vector<WindowDescription>& windows)
+{
+    QJsonArray all;
+    for (const auto& w : windows)
+        all.append(windowToJson(w));
+    return QJsonObject{{"windows", all}};
+}
+
+} // namespace sc

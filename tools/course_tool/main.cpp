@@ -1,0 +1,88 @@
+// servo-course-tool: for authors and reviewers, beside the course (which takes no command line).
+//   dump                                   every window description as JSON
+//   render PAGE OUT.png [--size WxH] [--click CONTROL]...
+//   render --all DIR [--size WxH]          every window and state, plus DIR/index.html
+//   pictures DIR                           every embedded picture, byte for byte
+#include "dump_json.h"
+#include "export_pictures.h"
+#include "render_page.h"
+
+#include "shell/course.h"
+
+#include <QApplication>
+#include <QJsonDocument>
+
+#include <cstdio>
+
+namespace {
+
+int usage()
+{
+    std::fprintf(stderr, "usage: servo-course-tool dump\n"
+                         "       servo-course-tool render PAGE OUT.png [--size WxH] [--click CONTROL]...\n"
+                         "       servo-course-tool render --all DIR [--size WxH]\n"
+                         "       servo-course-tool pictures DIR\n");
+    return 2;
+}
+
+int fail(const QString& message)
+{
+    std::fprintf(stderr, "servo-course-tool: %s\n", qPrintable(message));
+    return 1;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Renders are offscreen unless a platform is asked for.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QStringList args = app.arguments().mid(1);
+    if (args.isEmpty())
+        return usage();
+    const QString command = args.takeFirst();
+
+    if (command == QLatin1String("dump") && args.isEmpty()) {
+        const QByteArray json = QJsonDocument(sc::catalogueToJson(sc::courseWindows())).toJson(QJsonDocument::Indented);
+        std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
+        return 0;
+    }
+    if (command == QLatin1String("pictures") && args.size() == 1) {
+        QString error;
+        return sc::exportPictures(args.first(), &error) ? 0 : fail(error);
+    }
+    if (command == QLatin1String("render")) {
+        sc::RenderRequest request;
+        bool all = false;
+        QStringList positional;
+        for (int i = 0; i < args.size(); ++i) {
+            const QString& a = args[i];
+            if (a == QLatin1String("--all"))
+                all = true;
+            else if (a == QLatin1String("--size") && i + 1 < args.size()) {
+                const QStringList wh = args[++i].split(QLatin1Char('x'));
+                if (wh.size() != 2 || wh[0].toInt() <= 0 || wh[1].toInt() <= 0)
+                    return usage();
+                request.size = QSize(wh[0].toInt(), wh[1].toInt());
+            } else if (a == QLatin1String("--click") && i + 1 < args.size())
+                request.clicks << args[++i];
+            else
+                positional << a;
+        }
+        QString error;
+        if (all && positional.size() == 1)
+            return sc::renderAll(positional.first(), request.size, &error) ? 0 : fail(error);
+        if (all || positional.size() != 2)
+            return usage();
+        request.page = positional[0];
+        const QImage image = sc::renderPage(request, &error);
+        if (image.isNull())
+            return fail(error);
+        if (!image.save(positional[1]))
+            return fail(QStringLiteral("cannot write %1").arg(positional[1]));
+        return 0;
+    }
+    return usage();
+}

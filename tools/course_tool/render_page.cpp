@@ -1,0 +1,136 @@
+#include "render_page.h"
+
+#include "shell/course.h"
+#include "shell/page_lifecycle.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QRegularExpression>
+#include <QWidget>
+
+namespace sc {
+namespace {
+
+bool parseControl(const QString& text, std::string* name, int* index)
+{
+    static const QRegularExpression re(QStringLiteral(R"(^([^()]+)(?:\((\d+)\))?$)"));
+    const auto m = re.match(text);
+    if (!m.hasMatch())
+        return false;
+    *name = m.captured(1).toStdString();
+    *index = m.captured(2).isEmpty() ? -1 : m.captured(2).toInt();
+    return true;
+}
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+// A click as the user makes it: buttons through Qt's own click, other controls by their event.
+bool clickControl(Forms& forms, const std::string& window, const QString& control, QString* error)
+{
+    std::string name;
+    int index = -1;
+    LiveWindow* live = forms.window(window);
+    QWidget* w = live && parseControl(control, &name, &index) ? live->control(name, index) : nullptr;
+    if (!w) {
+        *error = QStringLiteral("%1 has no control %2").arg(QString::fromStdString(window), control);
+        return false;
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        b->click();
+    else
+        forms.raise(window, name + "_Click", index);
+    settle();
+    return true;
+}
+
+} // namespace
+
+QImage renderPage(const RenderRequest& request, QString* error)
+{
+    Forms forms(courseWindows());
+    bindCourse(forms);
+    const std::string page = request.page.toStdString();
+    const WindowDescription* d = forms.description(page);
+    if (!d) {
+        *error = QStringLiteral("no window named %1").arg(request.page);
+        return {};
+    }
+    QWidget* top = nullptr;
+    if (d->mdiChild) {
+        forms.show("MDIForm1");
+        top = forms.mainWindow();
+        top->setGeometry(QRect(QPoint(0, 0), request.size));
+        settle();
+        openPage(forms, page);
+    } else {
+        top = forms.show(page)->frame();
+        top->setGeometry(QRect(QPoint(0, 0), request.size));
+    }
+    settle();
+    for (const auto& click : request.clicks)
+        if (!clickControl(forms, page, click, error))
+            return {};
+    settle();
+    return top->grab().toImage();
+}
+
+QList<RenderRequest> representativeStates(QSize size)
+{
+    QList<RenderRequest> states;
+    for (const auto& w : courseWindows()) {
+        const QString name = QString::fromStdString(w.name);
+        states.append({name, size, {}});
+        QStringList boxes;
+        forEachControl(w.controls, [&](const Control& c, const Control*) {
+            const QString control = QString::fromStdString(c.fullName().text());
+            if (c.kind == ControlKind::OptionButton)
+                states.append({name, size, {control}});
+            if (c.kind == ControlKind::CheckBox) {
+                states.append({name, size, {control}});
+                boxes << control;
+            }
+        });
+        if (boxes.size() > 1)
+            states.append({name, size, boxes});
+    }
+    return states;
+}
+
+bool renderAll(const QString& dir, QSize size, QString* error)
+{
+    QDir().mkpath(dir);
+    QString html = QStringLiteral("<!doctype html><meta charset=utf-8><title>servo course</title>"
+                                  "<style>body{font-family:sans-serif;background:#333;color:#eee}"
+                                  "figure{display:inline-block;margin:8px}img{width:400px;border:1px solid #888}</style>\n");
+    for (const auto& state : representativeStates(size)) {
+        QString file = state.page;
+        for (const auto& click : state.clicks)
+            file += QLatin1Char('+') + click;
+        file.replace(QRegularExpression(QStringLiteral("[()]")), QStringLiteral("_"));
+        file += QStringLiteral(".png");
+        const QImage image = renderPage(state, error);
+        if (image.isNull() || !image.save(QDir(dir).filePath(file))) {
+            if (error->isEmpty())
+                *error = QStringLiteral("cannot write %1").arg(file);
+            return false;
+        }
+        html += QStringLiteral("<figure><a href=\"%1\"><img src=\"%1\"></a><figcaption>%2</figcaption></figure>\n")
+                    .arg(file.toHtmlEscaped(), (state.page + QLatin1Char(' ') + state.clicks.join(QLatin1Char(' '))).toHtmlEscaped());
+    }
+    QFile index(QDir(dir).filePath(QStringLiteral("index.html")));
+    if (!index.open(QIODevice::WriteOnly)) {
+        *error = index.errorString();
+        return false;
+    }
+    index.write(html.toUtf8());
+    return true;
+}
+
+} // namespace sc

@@ -1,0 +1,27 @@
+// Offscreen renders of the course: the main window at a screen size with one page open
+// after some clicks, or every window and interactive state with a contact sheet.
+#pragma once
+
+#include <QImage>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+namespace sc {
+
+struct RenderRequest {
+    QString page;        // a page, "MDIForm1" or "show1"
+    QSize size{800, 600};
+    QStringList clicks;  // "Option1(10)", "Check1(0)", "Command1"
+};
+
+// Returns a null image (and a message in *error) when the page or a control does not exist.
+QImage renderPage(const RenderRequest& request, QString* error);
+
+// The states render --all shows of each window: initial, and for interactive pages each option
+// alone, each box alone and all boxes.
+QList<RenderRequest> representativeStates(QSize size);
+
+bool renderAll(const QString& dir, QSize size, QString* error);
+
+} // namespace sc
