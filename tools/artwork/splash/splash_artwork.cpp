@@ -1,10 +1,26 @@
 #include "../artwork.h"
+#include "splash_pictures.h"
 
 namespace sc {
 
 std::vector<Artwork> splashArtwork()
 {
-    return {};
+    using namespace splash;
+    const auto Bmp8 = PictureFormat::Bmp8;
+    const auto Bmp8Rle = PictureFormat::Bmp8Rle;
+    return {
+        {"show1/Image1.bmp", Bmp8, 640, 453, drawTitlePicture},
+        // Imgmain starts with the same picture as animation frame 0.
+        {"show1/Imgmain.bmp", Bmp8, 230, 164, drawStartCard},
+        {"show1/Image2_0.bmp", Bmp8, 230, 164, drawStartCard},
+        {"show1/Image2_1.bmp", Bmp8, 243, 184, [] { return drawRobotArm(1); }},
+        {"show1/Image2_2.bmp", Bmp8, 244, 184, [] { return drawRobotArm(2); }},
+        {"show1/Image2_3.bmp", Bmp8, 243, 182, [] { return drawRobotArm(3); }},
+        {"show1/Image2_4.bmp", Bmp8, 242, 183, [] { return drawRobotArm(4); }},
+        {"show1/Image2_5.bmp", Bmp8Rle, 640, 480, drawCatalogueCard},
+        {"show1/Image2_6.bmp", Bmp8Rle, 280, 210, drawStatorInMagnetRing},
+        {"show1/Image2_7.bmp", Bmp8Rle, 280, 210, drawDriveAndMotor},
+    };
 }
 
 } // namespace sc
