@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTest>
+#include <QTextLayout>
 
 #include <algorithm>
 #include <numeric>
@@ -112,6 +113,43 @@ private slots:
         QVERIFY(!spacer.isEmpty());
         QCOMPARE(spacer.trimmed(), QString());
         QVERIFY(lines.first().startsWith("1.驱动器"));
+    }
+
+    // No word of a label is lost below its rectangle: every line that carries text (not only spaces
+    // or the closing runs of private-use marks) has its baseline inside the label.
+    void everyWordedLineLiesInsideItsLabel_data()
+    {
+        QTest::addColumn<QString>("window");
+        QTest::addColumn<QString>("label");
+        for (const auto& w : overviewPages())
+            forEachControl(w.controls, [&](const Control& c, const Control*) {
+                if (c.kind == ControlKind::Label && !c.caption.empty())
+                    QTest::addRow("%s %s", w.name.c_str(), c.fullName().text().c_str())
+                        << QString::fromStdString(w.name) << QString::fromStdString(c.fullName().text());
+            });
+    }
+    void everyWordedLineLiesInsideItsLabel()
+    {
+        QFETCH(QString, window);
+        QFETCH(QString, label);
+        const Control* found = nullptr;
+        forEachControl(page(window.toStdString()).controls, [&](const Control& c, const Control*) {
+            if (QString::fromStdString(c.fullName().text()) == label)
+                found = &c;
+        });
+        QVERIFY(found);
+        const QRect box = twipsRect(found->left, found->top, found->width, found->height);
+        const auto layout = layoutCaption(QString::fromStdString(found->caption), resolveFont(*found->font), box.width());
+        const QString text = layout->text();
+        for (int i = 0; i < layout->lineCount(); ++i) {
+            const QTextLine line = layout->lineAt(i);
+            const QString words = text.mid(line.textStart(), line.textLength()).remove(QChar(0xE12F)).trimmed();
+            if (words.isEmpty())
+                continue;
+            if (line.y() + line.ascent() > box.height())
+                QFAIL(qPrintable(QString("line %1 \"%2\" has its baseline at %3 px, below the label's %4 px")
+                                     .arg(i + 1).arg(words).arg(line.y() + line.ascent()).arg(box.height())));
+        }
     }
 
     // Each page's picture is its own resource, stored at the pixel size its drawing was made for.
