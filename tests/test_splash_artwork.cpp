@@ -93,7 +93,6 @@ private slots:
         QTest::addColumn<int>("height");
         const auto Bmp8 = PictureFormat::Bmp8, Rle = PictureFormat::Bmp8Rle;
         QTest::newRow("title") << "show1/Image1.bmp" << Bmp8 << 640 << 453;
-        QTest::newRow("display start") << "show1/Imgmain.bmp" << Bmp8 << 230 << 164;
         QTest::newRow("frame 0") << "show1/Image2_0.bmp" << Bmp8 << 230 << 164;
         QTest::newRow("frame 1") << "show1/Image2_1.bmp" << Bmp8 << 243 << 184;
         QTest::newRow("frame 2") << "show1/Image2_2.bmp" << Bmp8 << 244 << 184;
@@ -158,15 +157,6 @@ private slots:
             }
         QVERIFY2(off <= width * height / 200,
                  qPrintable(QString("%1 pixels differ from the drawing; run servo-draw-assets").arg(off)));
-    }
-
-    void displayStartsWithFrameZero()
-    {
-        const auto all = splashArtwork();
-        const Artwork* display = findArtwork(all, "show1/Imgmain.bmp");
-        const Artwork* frame0 = findArtwork(all, "show1/Image2_0.bmp");
-        QVERIFY(display && frame0);
-        QVERIFY(encodePicture(display->draw(), display->format) == encodePicture(frame0->draw(), frame0->format));
     }
 
     // Imgmain (3840, 2760, 4290 x 3225 twips: x 256..542, y 184..399 on the 800 x 600 screen) must

@@ -10,8 +10,7 @@ std::vector<Artwork> splashArtwork()
     const auto Bmp8Rle = PictureFormat::Bmp8Rle;
     return {
         {"show1/Image1.bmp", Bmp8, 640, 453, drawTitlePicture},
-        // Imgmain starts with the same picture as animation frame 0.
-        {"show1/Imgmain.bmp", Bmp8, 230, 164, drawStartCard},
+        // Also Imgmain's first picture: the window refers to this same file for it.
         {"show1/Image2_0.bmp", Bmp8, 230, 164, drawStartCard},
         {"show1/Image2_1.bmp", Bmp8, 243, 184, [] { return drawRobotArm(1); }},
         {"show1/Image2_2.bmp", Bmp8, 244, 184, [] { return drawRobotArm(2); }},
