@@ -52,7 +52,7 @@ void bindCourse(Forms& forms)
     for (const auto& row : pageTable)
         bindPage(forms, row);
 
-    // Not a handler of the course: the toolkit glue that gives the page area its usual keys.
+    // Not a handler of the course: the toolkit glue that gives the page area its usual key.
     forms.bind("MDIForm1", "Form_Load", [](Event& e) { bindPageKeys(e.window.frame()); });
 }
 

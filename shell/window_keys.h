@@ -1,11 +1,12 @@
-// The keys a user expects for child windows: Ctrl+F4 closes the front page, Ctrl+F6 brings the next.
+// The key a user expects for reaching a page behind the front one: Ctrl+F6 brings the next.
+// (Ctrl+F4 needs nothing from us: every page's window menu already carries it on its Close.)
 #pragma once
 
 class QWidget;
 
 namespace sc {
 
-// Binds both keys on the main window's frame; they act on its page area.
+// Binds the key on the main window's frame; it acts on its page area.
 void bindPageKeys(QWidget* mainFrame);
 
 } // namespace sc

@@ -1,0 +1,254 @@
+// Opening and closing pages from the main window's menu, on small hand-written pages that are
+// registered and bound exactly as the course's own pages are.
+#include "shell/course.h"
+#include "shell/main_window.h"
+#include "shell/page_lifecycle.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace sc;
+
+namespace {
+
+// A page with state a user can change: a box to tick, an option to select, a line to reveal.
+WindowDescription samplePage(const char* name, const char* caption)
+{
+    return Page(name, caption, 11880, 6225, std::nullopt, {
+        CloseButton(11160, 120, 0),
+        CheckBox("Check1", 600, 600, 2400, 375, "位置控制", songti(12, Regular), 1),
+        OptionButton({"Option1", 0}, 600, 1200, 2400, 375, "一", songti(12, Regular), 2),
+        OptionButton({"Option1", 1}, 600, 1700, 2400, 375, "二", songti(12, Regular), 3),
+        Label("Label1", 600, 2400, 4000, 375, "说明", songti(12, Regular), 4).hidden(),
+    });
+}
+
+// A page with a close handler of its own that does more after the common closing.
+int ownCloseRuns = 0;
+WindowDescription pageWithOwnClose()
+{
+    auto page = samplePage("Frm控制方式", "控制方式");
+    page.handlers["Command1_Click"] = [](Event& e) {
+        closePage(e.forms, "Frm控制方式");
+        ++ownCloseRuns;
+    };
+    return page;
+}
+
+std::vector<WindowDescription> catalogue()
+{
+    // frmPR05 is left out: its item must stay harmless until its page exists.
+    return {mainWindow(), samplePage("frmPR02", "Pr02"), samplePage("frmPR03", "Pr03"), samplePage("frmPR04", "Pr04"),
+            pageWithOwnClose()};
+}
+
+struct Course {
+    Course() : forms(catalogue())
+    {
+        bindCourse(forms);
+        main = forms.show("MDIForm1");
+        QVERIFY(QTest::qWaitForWindowActive(main->frame()));
+    }
+    QAction* item(const char* name) const { return main->frame()->findChild<QAction*>(QString::fromUtf8(name)); }
+    void choose(const char* name) const { item(name)->trigger(); }
+    QMdiSubWindow* frontPage() const { return forms.mdiArea()->activeSubWindow(); }
+    QWidget* frameOf(const char* page) const { return forms.window(page) ? forms.window(page)->frame() : nullptr; }
+    void settle() const { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+    int windowsOf(const char* page) const
+    {
+        int n = 0;
+        for (auto* sub : forms.mdiArea()->findChildren<QMdiSubWindow*>())
+            n += sub->objectName() == QString::fromUtf8(page);
+        return n;
+    }
+
+    Forms forms;
+    LiveWindow* main = nullptr;
+};
+
+enum class CloseWay { Button, CloseBox, CtrlF4, CtrlF4Restored };
+
+void closeBy(Course& c, const char* page, CloseWay way)
+{
+    switch (way) {
+    case CloseWay::Button:
+        QTest::mouseClick(c.forms.window(page)->control("Command1"), Qt::LeftButton);
+        break;
+    case CloseWay::CloseBox:
+        c.frameOf(page)->close();
+        break;
+    case CloseWay::CtrlF4Restored:
+        qobject_cast<QMdiSubWindow*>(c.frameOf(page))->showNormal();
+        [[fallthrough]];
+    case CloseWay::CtrlF4:
+        QCOMPARE(c.frontPage(), c.frameOf(page));
+        QTest::keyClick(c.main->frame(), Qt::Key_F4, Qt::ControlModifier);
+        break;
+    }
+    c.settle();
+}
+
+} // namespace
+
+class ShellLifecycleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void openingShowsPageMaximizedInFrontAndGreysItsItem()
+    {
+        Course c;
+        QVERIFY(c.item("PR02")->isEnabled());
+        c.choose("PR02");
+        QVERIFY(c.forms.isLoaded("frmPR02"));
+        auto* page = qobject_cast<QMdiSubWindow*>(c.frameOf("frmPR02"));
+        QVERIFY(page && page->isVisible() && page->isMaximized());
+        QCOMPARE(c.frontPage(), page);
+        QVERIFY(!c.item("PR02")->isEnabled());
+        QVERIFY(c.item("PR03")->isEnabled());
+    }
+
+    void closingByAnyMeansRestoresItemAndReopensFresh_data()
+    {
+        QTest::addColumn<CloseWay>("way");
+        QTest::addColumn<QByteArray>("page");
+        for (const char* page : {"frmPR02", "Frm控制方式"}) {
+            QTest::addRow("close button, %s", page) << CloseWay::Button << QByteArray(page);
+            QTest::addRow("close box, %s", page) << CloseWay::CloseBox << QByteArray(page);
+            QTest::addRow("Ctrl+F4, %s", page) << CloseWay::CtrlF4 << QByteArray(page);
+            QTest::addRow("Ctrl+F4 on the restored page, %s", page) << CloseWay::CtrlF4Restored << QByteArray(page);
+        }
+    }
+    void closingByAnyMeansRestoresItemAndReopensFresh()
+    {
+        QFETCH(CloseWay, way);
+        QFETCH(QByteArray, page);
+        const char* item = page == "frmPR02" ? "PR02" : "控制方式";
+        Course c;
+        ownCloseRuns = 0;
+        c.choose(item);
+        LiveWindow* live = c.forms.window(page.constData());
+        live->setValue("Check1", -1, 1);
+        live->setValue("Option1", 1, 1);
+        live->setVisible("Label1", -1, true);
+
+        closeBy(c, page, way);
+        QVERIFY(!c.forms.isLoaded(page.constData()));
+        QCOMPARE(c.windowsOf(page), 0);
+        QVERIFY(c.item(item)->isEnabled());
+        if (page == "Frm控制方式")
+            QVERIFY(ownCloseRuns > 0); // its own handler, not the common one, did the closing
+
+        c.choose(item);
+        live = c.forms.window(page.constData());
+        QVERIFY(live);
+        QCOMPARE(live->value("Check1"), 0);
+        QCOMPARE(live->value("Option1", 0), 0);
+        QCOMPARE(live->value("Option1", 1), 0);
+        QVERIFY(!live->visible("Label1"));
+        QVERIFY(!c.item(item)->isEnabled());
+    }
+
+    void closingTheFrontPageShowsTheOneOpenedBeforeIt()
+    {
+        Course c;
+        for (const char* item : {"PR02", "PR03", "pr04"})
+            c.choose(item);
+        for (const char* item : {"PR02", "PR03", "pr04"})
+            QVERIFY2(!c.item(item)->isEnabled(), item);
+        QCOMPARE(c.frontPage(), c.frameOf("frmPR04"));
+
+        closeBy(c, "frmPR04", CloseWay::Button);
+        QCOMPARE(c.frontPage(), c.frameOf("frmPR03"));
+        QVERIFY(c.frameOf("frmPR03")->isVisible());
+        QVERIFY(c.item("pr04")->isEnabled());
+        QVERIFY(!c.item("PR03")->isEnabled());
+        QVERIFY(!c.item("PR02")->isEnabled());
+
+        closeBy(c, "frmPR03", CloseWay::CtrlF4);
+        QCOMPARE(c.frontPage(), c.frameOf("frmPR02"));
+        QVERIFY(!c.item("PR02")->isEnabled());
+    }
+
+    // A page behind the front one is reached with the usual key for the next child window.
+    void ctrlF6BringsTheNextPageToFront()
+    {
+        Course c;
+        c.choose("PR02");
+        c.choose("PR03");
+        QCOMPARE(c.frontPage(), c.frameOf("frmPR03"));
+        QTest::keyClick(c.main->frame(), Qt::Key_F6, Qt::ControlModifier);
+        QCOMPARE(c.frontPage(), c.frameOf("frmPR02"));
+        QVERIFY(c.frameOf("frmPR02")->isVisible());
+        // Bringing a page forward is not opening it: both items stay greyed, both pages stay single.
+        QVERIFY(!c.item("PR02")->isEnabled() && !c.item("PR03")->isEnabled());
+        QCOMPARE(c.windowsOf("frmPR02") + c.windowsOf("frmPR03"), 2);
+    }
+
+    void aPageNeverHasTwoWindows()
+    {
+        Course c;
+        c.choose("PR02");
+        c.choose("PR02");                       // greyed: not chosen
+        c.forms.raise("MDIForm1", "PR02_Click"); // even a direct call only brings it forward
+        QCOMPARE(c.windowsOf("frmPR02"), 1);
+        QCOMPARE(c.forms.mdiArea()->subWindowList().size(), 1);
+        QVERIFY(!c.item("PR02")->isEnabled());
+    }
+
+    // Until a page is written its item opens nothing and stays choosable.
+    void itemOfAnUnwrittenPageDoesNothing()
+    {
+        Course c;
+        c.choose("pr05");
+        QVERIFY(c.forms.mdiArea()->subWindowList().isEmpty());
+        QVERIFY(c.item("pr05")->isEnabled());
+    }
+
+    void endingTheMainWindowClosesEveryPageAndEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("byMenu");
+        QTest::newRow("退出") << true;
+        QTest::newRow("main window close box") << false;
+    }
+    void endingTheMainWindowClosesEveryPageAndEndsTheProgram()
+    {
+        QFETCH(bool, byMenu);
+        Course c;
+        ownCloseRuns = 0;
+        for (const char* item : {"PR02", "控制方式", "PR03"})
+            c.choose(item);
+        std::vector<std::string> unloaded;
+        c.forms.onUnloaded = [&](const std::string& w) { unloaded.push_back(w); };
+        QSignalSpy ended(&c.forms, &Forms::programEnded);
+
+        if (byMenu)
+            c.choose("退出");
+        else
+            c.main->frame()->close();
+
+        // The pages go first, the front one first, each running its own closing; then the main window.
+        QCOMPARE(unloaded, (std::vector<std::string>{"frmPR03", "Frm控制方式", "frmPR02", "MDIForm1"}));
+        QCOMPARE(ownCloseRuns, 1);
+        for (const char* w : {"frmPR02", "frmPR03", "Frm控制方式", "MDIForm1"})
+            QVERIFY2(!c.forms.isLoaded(w), w);
+        QTRY_COMPARE(ended.count(), 1);
+        c.settle();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    }
+
+    void openingSomethingThatIsNotAPageIsAProgrammingError()
+    {
+        Course c;
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, openPage(c.forms, "show1"));
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, closePage(c.forms, "MDIForm1"));
+        QVERIFY(c.forms.isLoaded("MDIForm1"));
+    }
+};
+
+QTEST_MAIN(ShellLifecycleTest)
+#include "test_shell_lifecycle.moc"
