@@ -1,5 +1,8 @@
 #include "label_layout.h"
 
+#include <cmath>
+
+#include <QFontInfo>
 #include <QTextOption>
 
 namespace sc {
@@ -23,6 +26,15 @@ QString normaliseBreaks(const QString& caption)
     return out;
 }
 
+LineGrid lineGrid(const QFont& font)
+{
+    // The stored layouts were made with faces whose line is exactly 1 em, baseline at 0.86 em.
+    // The stand-in faces have taller lines (up to 1.26 em): set the text on the original grid,
+    // or the last line of a tightly sized label would fall below its bottom edge.
+    const qreal em = QFontInfo(font).pixelSize();
+    return {std::round(em * 0.86), em};
+}
+
 std::unique_ptr<QTextLayout> layoutCaption(const QString& caption, const QFont& font, qreal width)
 {
     auto layout = std::make_unique<QTextLayout>(normaliseBreaks(caption), font);
@@ -31,11 +43,12 @@ std::unique_ptr<QTextLayout> layoutCaption(const QString& caption, const QFont& 
     layout->setTextOption(option);
     layout->setCacheEnabled(true);
     layout->beginLayout();
-    qreal y = 0;
+    const LineGrid grid = lineGrid(font);
+    qreal baseline = grid.baseline;
     for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
         line.setLineWidth(width);
-        line.setPosition(QPointF(0, y));
-        y += line.height();
+        line.setPosition(QPointF(0, baseline - line.ascent()));
+        baseline += grid.step;
     }
     layout->endLayout();
     return layout;

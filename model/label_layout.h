@@ -15,6 +15,13 @@ namespace sc {
 // CR LF, a lone CR and a lone LF each become one U+2028, the only break QTextLayout honours.
 QString normaliseBreaks(const QString& caption);
 
+// Where lines stand: the first baseline and the distance from one line to the next, in pixels.
+struct LineGrid {
+    qreal baseline;
+    qreal step;
+};
+LineGrid lineGrid(const QFont& font);
+
 // The laid-out caption; lines follow each other at the font's line height.
 std::unique_ptr<QTextLayout> layoutCaption(const QString& caption, const QFont& font, qreal width);
 

@@ -58,7 +58,7 @@ void ToggleWidget::paintEvent(QPaintEvent*)
     const QRect area = captionRect();
     if (!m_layout)
         m_layout = layoutCaption(text(), font(), area.width());
-    const qreal blockHeight = m_layout->boundingRect().height();
+    const qreal blockHeight = m_layout->lineCount() * lineGrid(font()).step;
     const QPointF origin(area.left(), area.top() + (area.height() - blockHeight) / 2);
     p.setPen(resolveColour(effectiveForeColor(m_control), palette()));
     p.save();
@@ -68,7 +68,7 @@ void ToggleWidget::paintEvent(QPaintEvent*)
     if (hasFocus()) {
         QStyleOptionFocusRect focus;
         focus.initFrom(this);
-        focus.rect = QRectF(origin, m_layout->boundingRect().size()).toAlignedRect().adjusted(-1, 0, 1, 0) & area;
+        focus.rect = QRectF(origin, QSizeF(m_layout->boundingRect().width(), blockHeight)).toAlignedRect().adjusted(-1, 0, 1, 0) & area;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
     }
 }

@@ -63,9 +63,12 @@ private slots:
     {
         const auto layout = layoutCaption(u"一\r\n二\r\n三"_qs, fixedFont(), 200);
         QCOMPARE(layout->lineCount(), 3);
-        const qreal h = layout->lineAt(0).height();
-        QVERIFY(h >= 20);
-        QCOMPARE(layout->lineAt(2).y(), 2 * h);
+        // Lines step by 1 em with the baseline at 0.86 em, as in the faces the layouts were made
+        // with, although the stand-in face's own line is taller.
+        const auto baseline = [&](int i) { return layout->lineAt(i).y() + layout->lineAt(i).ascent(); };
+        QCOMPARE(baseline(0), 17.0);
+        QCOMPARE(baseline(2) - baseline(0), 40.0);
+        QVERIFY(QFontMetricsF(fixedFont()).height() > 20);
         QCOMPARE(layout->lineAt(0).x(), 0.0); // no margin
     }
 
