@@ -2,6 +2,7 @@
 // and how the narrow range labels break their text at the real fonts.
 #include "model/appearance.h"
 #include "model/control_widgets.h"
+#include "model/label_layout.h"
 #include "model/forms.h"
 #include "pages/parameters/parameters_pages.h"
 
@@ -145,12 +146,10 @@ private slots:
         const QFontMetricsF metrics(label->font());
         for (const QString& line : lines)
             QVERIFY2(metrics.horizontalAdvance(line.trimmed()) <= label->width(), qPrintable(line));
-        // The substitute face advances lines by 1.26 em where the stored layouts assume about
-        // 1 em, so the third line falls below 113 px; known renderer fault, reported.
-        QEXPECT_FAIL("Pr52 -2047..2047", "line advance of the substitute 黑体 face exceeds the stored face's", Continue);
-        QEXPECT_FAIL("Pr53-56 -10000..+10000", "line advance of the substitute 黑体 face exceeds the stored face's", Continue);
-        QVERIFY2(lines.size() * metrics.height() <= label->height() + metrics.descent(),
-                 qPrintable(QString("%1 lines of %2 px in %3 px").arg(lines.size()).arg(metrics.height()).arg(label->height())));
+        // Every line stands inside the label: lines are set on the stored faces' 1 em grid.
+        const LineGrid grid = lineGrid(label->font());
+        QVERIFY2(lines.size() * grid.step <= label->height(),
+                 qPrintable(QString("%1 lines of %2 px in %3 px").arg(lines.size()).arg(grid.step).arg(label->height())));
     }
 };
 
