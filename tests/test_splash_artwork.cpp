@@ -130,6 +130,7 @@ private slots:
         const QImage decoded = decode(bytes, &error);
         QVERIFY2(!decoded.isNull(), qPrintable(error));
         QCOMPARE(decoded.size(), QSize(width, height));
+        QCOMPARE(decoded.format(), QImage::Format_Indexed8);
         // A shaded drawing, not a flat fill: many of the palette's colours are in use.
         QSet<QRgb> colours;
         for (int y = 0; y < decoded.height(); ++y)
@@ -157,6 +158,15 @@ private slots:
             }
         QVERIFY2(off <= width * height / 200,
                  qPrintable(QString("%1 pixels differ from the drawing; run servo-draw-assets").arg(off)));
+    }
+
+    // Entries beyond the table above would be written to assets/ too: they must hold to their sizes.
+    void everyEntryDrawsAtItsStoredSize()
+    {
+        for (const auto& art : splashArtwork()) {
+            QVERIFY2(art.file.starts_with("show1/"), art.file.c_str());
+            QCOMPARE(art.draw().size(), QSize(art.width, art.height));
+        }
     }
 
     // Imgmain (3840, 2760, 4290 x 3225 twips: x 256..542, y 184..399 on the 800 x 600 screen) must
