@@ -97,7 +97,7 @@ void drawSevenSegment(QPainter& p, const QRectF& window, const QString& text, co
     const QColor off = lit.darker(500);
     for (int i = 0; i < cells; ++i) {
         const QString segs = QString::fromLatin1(shapes.value(text[i], "0000000"));
-        const qreal left = window.left() + i * cellW + (cellW - dw) / 2 + dh * 0.04;
+        const qreal left = window.left() + i * cellW + (cellW - dw) / 2;
         const qreal top = window.top() + (window.height() - dh) / 2;
         const qreal mid = top + dh / 2, bottom = top + dh;
         const QRectF bars[7] = {
