@@ -204,7 +204,8 @@ QImage drawBlockDiagram()
     const QPoint sw1Pivot(posSum.x() + 56, ySpeed);
     const QPoint sw1Upper(sw1Pivot.x() - 26, yPos), sw1Lower(sw1Pivot.x() - 26, 2 * ySpeed - yPos);
     ink.hline(posSum.x() + sumR + 1, sw1Upper.x() - 3, yPos);
-    const int yAnalog = adSpeed.center().y();
+    // The analog line runs to the switch just above the empty area that Label1(21) covers.
+    const int yAnalog = std::min(adSpeed.center().y(), int(labelArea(21).top()) - 1);
     const QPoint analogIn(5, yAnalog);
     ink.terminal(analogIn);
     ink.arrow(analogIn + QPoint(4, 0), leftMid(adSpeed, yAnalog));

@@ -7,6 +7,9 @@ namespace sc {
 std::vector<Artwork> overviewArtwork()
 {
     return {
+        {"FRM伺服驱动器/Image1.bmp", PictureFormat::Bmp24, 455, 503, drawServoDrive},
+        {"FRM伺服电机/Image1.bmp", PictureFormat::Bmp24, 640, 383, drawServoMotor},
+        {"Frm电路概图/Image1.bmp", PictureFormat::Bmp24, 658, 447, drawCircuitOverview},
         {"Frm原理框图/Image1.bmp", PictureFormat::Bmp1, blockdiagram::pictureWidth, blockdiagram::pictureHeight,
          drawBlockDiagram},
     };

@@ -1,0 +1,256 @@
+// The four overview pictures: stored form and size, the committed files, and the block diagram's
+// blocks lying under the labels that the page lays over it.
+#include "model/page_description.h"
+#include "model/picture_format.h"
+#include "pages/overview/overview_pages.h"
+#include "tools/artwork/artwork.h"
+#include "tools/artwork/overview/block_diagram_layout.h"
+#include "tools/image_writer/picture_writer.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+using namespace sc;
+namespace bd = sc::blockdiagram;
+
+Q_DECLARE_METATYPE(sc::PictureFormat)
+
+namespace {
+
+const Artwork* findArtwork(const std::vector<Artwork>& all, const std::string& file)
+{
+    for (const auto& a : all)
+        if (a.file == file)
+            return &a;
+    return nullptr;
+}
+
+bool isInk(const QImage& img, int x, int y)
+{
+    return x >= 0 && y >= 0 && x < img.width() && y < img.height() && qGray(img.pixel(x, y)) < 128;
+}
+
+// A picture pixel that no label of the page covers even in part: whatever is drawn there shows.
+bool showsOnPage(int x, int y)
+{
+    const QRectF pixel(x, y, 1, 1);
+    for (const auto& place : bd::labelPlaces)
+        if (bd::labelArea(place.index).intersects(pixel))
+            return false;
+    return true;
+}
+
+// Columns (or rows) along one side of a label with no visible ink within `reach` pixels outside it.
+struct SideGap {
+    const char* side;
+    int at;
+};
+std::optional<SideGap> firstUncoveredSide(const QImage& img, int label, int reach)
+{
+    const QRect hidden = bd::hiddenPixels(label);
+    const QRectF area = bd::labelArea(label);
+    const int above = int(std::floor(area.top())) - 1, below = int(std::ceil(area.bottom()));
+    const int before = int(std::floor(area.left())) - 1, after = int(std::ceil(area.right()));
+    const auto visibleInk = [&](int x, int y) { return isInk(img, x, y) && showsOnPage(x, y); };
+    const auto anyAlong = [&](auto pixelAt) {
+        for (int d = 0; d < reach; ++d)
+            if (pixelAt(d))
+                return true;
+        return false;
+    };
+    for (int x = hidden.left(); x <= hidden.right(); ++x) {
+        if (!anyAlong([&](int d) { return visibleInk(x, above - d); }))
+            return SideGap{"top", x};
+        if (!anyAlong([&](int d) { return visibleInk(x, below + d); }))
+            return SideGap{"bottom", x};
+    }
+    for (int y = hidden.top(); y <= hidden.bottom(); ++y) {
+        if (!anyAlong([&](int d) { return visibleInk(before - d, y); }))
+            return SideGap{"left", y};
+        if (!anyAlong([&](int d) { return visibleInk(after + d, y); }))
+            return SideGap{"right", y};
+    }
+    return std::nullopt;
+}
+
+int longestVisibleRun(const QImage& img, int y, int x0, int x1)
+{
+    int best = 0, run = 0;
+    for (int x = std::max(0, x0); x <= std::min(img.width() - 1, x1); ++x) {
+        run = isInk(img, x, y) && showsOnPage(x, y) ? run + 1 : 0;
+        best = std::max(best, run);
+    }
+    return best;
+}
+
+} // namespace
+
+class TestOverviewArtwork : public QObject {
+    Q_OBJECT
+
+private slots:
+    void storedForm_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<sc::PictureFormat>("format");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::newRow("drive") << "FRM伺服驱动器/Image1.bmp" << PictureFormat::Bmp24 << 455 << 503;
+        QTest::newRow("motor") << "FRM伺服电机/Image1.bmp" << PictureFormat::Bmp24 << 640 << 383;
+        QTest::newRow("circuit overview") << "Frm电路概图/Image1.bmp" << PictureFormat::Bmp24 << 658 << 447;
+        QTest::newRow("block diagram") << "Frm原理框图/Image1.bmp" << PictureFormat::Bmp1 << 794 << 502;
+    }
+
+    // Each picture is drawn at its stored size, encodes to its stored form and decodes back to
+    // what was drawn.
+    void storedForm()
+    {
+        QFETCH(QString, file);
+        QFETCH(sc::PictureFormat, format);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        const auto all = overviewArtwork();
+        const Artwork* art = findArtwork(all, file.toStdString());
+        QVERIFY2(art, qPrintable(file));
+        QCOMPARE(art->format, format);
+        QCOMPARE(art->width, width);
+        QCOMPARE(art->height, height);
+
+        const QImage drawn = art->draw();
+        QCOMPARE(drawn.size(), QSize(width, height));
+        const QByteArray bytes = encodePicture(drawn, format);
+        const PictureInfo info = readPictureInfo(bytes);
+        QVERIFY(info.valid);
+        QCOMPARE(info.format, format);
+        QCOMPARE(QSize(info.width, info.height), QSize(width, height));
+
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader(&buffer, "bmp");
+        const QImage decoded = reader.read();
+        QVERIFY2(!decoded.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(decoded.size(), QSize(width, height));
+        // Lossless forms: what is stored is what was drawn.
+        QCOMPARE(decoded.convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
+
+        // The committed (embedded) file is the current drawing: same form, same pixels.
+        QFile embedded(":/assets/" + file);
+        QVERIFY2(embedded.open(QIODevice::ReadOnly), qPrintable(embedded.fileName() + " is not embedded"));
+        const QByteArray stored = embedded.readAll();
+        const PictureInfo storedInfo = readPictureInfo(stored);
+        QVERIFY(storedInfo.valid);
+        QCOMPARE(storedInfo.format, format);
+        QCOMPARE(QSize(storedInfo.width, storedInfo.height), QSize(width, height));
+        QVERIFY2(QImage::fromData(stored, "bmp").convertToFormat(QImage::Format_RGB32) == drawn.convertToFormat(QImage::Format_RGB32),
+                 "the committed picture is not the current drawing; run servo-draw-assets");
+    }
+
+    // The two-colour picture keeps palette entry 0 black and 1 white, and its drawing uses no
+    // grey that the reduction to two colours would drop.
+    void blockDiagramIsTwoColour()
+    {
+        const auto all = overviewArtwork();
+        const Artwork* art = findArtwork(all, "Frm原理框图/Image1.bmp");
+        QVERIFY(art);
+        const QImage drawn = art->draw().convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x) {
+                const QRgb c = drawn.pixel(x, y) & 0xffffff;
+                if (c != 0 && c != 0xffffff)
+                    QFAIL(qPrintable(QString("grey pixel %1 at %2,%3").arg(c, 6, 16, QChar('0')).arg(x).arg(y)));
+            }
+        const QByteArray bytes = encodePicture(drawn, PictureFormat::Bmp1);
+        QCOMPARE(bytes.mid(54, 8), QByteArray("\x00\x00\x00\x00\xff\xff\xff\x00", 8));
+    }
+
+    void blockDiagramUnderLabels_data()
+    {
+        QTest::addColumn<int>("label");
+        QTest::addColumn<QString>("under");
+        // block: the label hides the block's words and its outline shows on all four sides.
+        for (int block : {3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17})
+            QTest::newRow(qPrintable(QString("Label1(%1) block").arg(block))) << block << "block";
+        // signal: the label hides the signal's name and its line runs just below the label.
+        for (int signal : {0, 1, 2, 12, 18, 20})
+            QTest::newRow(qPrintable(QString("Label1(%1) signal").arg(signal))) << signal << "signal";
+        // words: the label hides a signal-name mark.
+        for (int mark : {19, 22, 23})
+            QTest::newRow(qPrintable(QString("Label1(%1) mark").arg(mark))) << mark << "words";
+        QTest::newRow("Label1(21) blank") << 21 << "blank";
+    }
+
+    void blockDiagramUnderLabels()
+    {
+        QFETCH(int, label);
+        QFETCH(QString, under);
+        const auto all = overviewArtwork();
+        const Artwork* art = findArtwork(all, "Frm原理框图/Image1.bmp");
+        QVERIFY(art);
+        const QImage img = art->draw();
+        const QRect hidden = bd::hiddenPixels(label);
+        const QRectF area = bd::labelArea(label);
+
+        bool inkHidden = false;
+        for (int y = hidden.top(); y <= hidden.bottom() && !inkHidden; ++y)
+            for (int x = hidden.left(); x <= hidden.right() && !inkHidden; ++x)
+                inkHidden = isInk(img, x, y);
+
+        if (under == "blank") {
+            // Nothing under it, not even in the pixels it covers only in part.
+            const QRect touched = area.toAlignedRect();
+            for (int y = touched.top(); y <= touched.bottom(); ++y)
+                for (int x = touched.left(); x <= touched.right(); ++x)
+                    QVERIFY2(!isInk(img, x, y), qPrintable(QString("ink at %1,%2").arg(x).arg(y)));
+            return;
+        }
+        QVERIFY2(inkHidden, "the label hides no words of the diagram");
+        if (under == "block") {
+            const auto gap = firstUncoveredSide(img, label, 4);
+            QVERIFY2(!gap, gap ? qPrintable(QString("no outline on the %1 side at %2").arg(gap->side).arg(gap->at)) : "");
+        } else if (under == "signal") {
+            int best = 0;
+            const int below = int(std::ceil(area.bottom()));
+            for (int y = below; y < below + 8; ++y)
+                best = std::max(best, longestVisibleRun(img, y, hidden.left(), hidden.right()));
+            QVERIFY2(best >= std::min(40, hidden.width() / 2), qPrintable(QString("longest line below: %1 px").arg(best)));
+        }
+    }
+
+    // The layout the drawing is derived from is the page's own: same labels, same twips, same box.
+    void blockDiagramLayoutMatchesPage()
+    {
+        const auto pages = overviewPages();
+        const auto page = std::find_if(pages.begin(), pages.end(), [](const auto& w) { return w.name == "Frm原理框图"; });
+        if (page == pages.end())
+            QSKIP("the block-diagram page is not described yet");
+        std::vector<Control> controls;
+        forEachControl(page->controls, [&](const Control& c, const Control*) { controls.push_back(c); });
+        int labels = 0;
+        bool imageSeen = false;
+        for (const Control& c : controls) {
+            if (c.kind == ControlKind::Label && c.name == "Label1") {
+                const auto place = std::find_if(bd::labelPlaces.begin(), bd::labelPlaces.end(),
+                                                [&](const auto& p) { return p.index == c.index; });
+                QVERIFY2(place != bd::labelPlaces.end(), qPrintable(QString("Label1(%1) is not placed").arg(c.index)));
+                QCOMPARE(QRect(c.left, c.top, c.width, c.height), QRect(place->left, place->top, place->width, place->height));
+                ++labels;
+            } else if (c.kind == ControlKind::Image && c.name == "Image1") {
+                QCOMPARE(QRect(c.left, c.top, c.width, c.height),
+                         QRect(bd::imageLeft, bd::imageTop, bd::imageWidth, bd::imageHeight));
+                QCOMPARE(QString::fromStdString(c.picture), QString(":/assets/Frm原理框图/Image1.bmp"));
+                imageSeen = true;
+            }
+        }
+        QCOMPARE(labels, int(bd::labelPlaces.size()));
+        QVERIFY(imageSeen);
+    }
+};
+
+QTEST_MAIN(TestOverviewArtwork)
+#include "test_overview_artwork.moc"
