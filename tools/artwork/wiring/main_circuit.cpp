@@ -21,9 +21,9 @@ void drawMainsAndProtection(Schematic& s)
         s.terminal({x, 40}, 4);
         s.wire({{x, 44}, {x, 68}});
         s.contact({x, 68}, {x, 102});
-        s.wire({{x, 102}, {x, 360}});
-        s.contact({x, 360}, {x, 398});
-        s.wire({{x, 398}, {x, 420}});
+        s.wire({{x, 102}, {x, 348}});
+        s.contact({x, 348}, {x, 382});
+        s.wire({{x, 382}, {x, 396}});
     }
     // Breaker: the three poles switch together.
     s.dashed({{lineL3 + 6, 85}, {lineL1 + 12, 85}});
@@ -35,8 +35,8 @@ void drawMainsAndProtection(Schematic& s)
     s.text({112, 144}, QStringLiteral("噪声滤波器"), heiFont(15), Qt::AlignLeft | Qt::AlignVCenter);
 
     // Main contacts of the magnetic contactor.
-    s.dashed({{lineL3 + 6, 379}, {lineL1 + 12, 379}});
-    s.text({110, 379}, QStringLiteral("MC 主触点"), heiFont(15), Qt::AlignLeft | Qt::AlignVCenter);
+    s.dashed({{lineL3 + 6, 365}, {lineL1 + 12, 365}});
+    s.text({110, 365}, QStringLiteral("MC 主触点"), heiFont(15), Qt::AlignLeft | Qt::AlignVCenter);
 }
 
 void drawControlCircuit(Schematic& s)
@@ -80,9 +80,9 @@ struct DriveTerminal {
 
 void drawDrive(Schematic& s)
 {
-    const QRectF outline(280, 306, 246, 222);
+    const QRectF outline(280, 306, 246, 184);
     s.dashedBox(outline);
-    s.text({430, 400}, QStringLiteral("伺服驱动器"), heiFont(20, true), Qt::AlignHCenter | Qt::AlignVCenter);
+    s.text({430, 392}, QStringLiteral("伺服驱动器"), heiFont(20, true), Qt::AlignHCenter | Qt::AlignVCenter);
 
     const QFont name = latinFont(14, true);
     // Control power r, t branches off two conductors ahead of the contactor.
@@ -93,21 +93,21 @@ void drawDrive(Schematic& s)
         s.terminal({300, t.y});
         s.text({312, t.y}, QString::fromLatin1(t.name), name, Qt::AlignLeft | Qt::AlignVCenter);
     }
-    const DriveTerminal power[] = {{"L1", 430, lineL1}, {"L2", 455, lineL2}, {"L3", 480, lineL3}};
+    const DriveTerminal power[] = {{"L1", 404, lineL1}, {"L2", 428, lineL2}, {"L3", 452, lineL3}};
     for (const auto& t : power) {
-        s.wire({{t.mains, 420}, {t.mains, t.y}, {294, t.y}});
+        s.wire({{t.mains, 396}, {t.mains, t.y}, {294, t.y}});
         s.terminal({300, t.y});
         s.text({312, t.y}, QString::fromLatin1(t.name), name, Qt::AlignLeft | Qt::AlignVCenter);
     }
-    s.text({100, 410}, QStringLiteral("主电源"), heiFont(14), Qt::AlignLeft | Qt::AlignVCenter);
+    s.text({150, 400}, QStringLiteral("主电源"), heiFont(14), Qt::AlignLeft | Qt::AlignBottom);
     s.text({150, 318}, QStringLiteral("控制电源"), heiFont(14), Qt::AlignLeft | Qt::AlignBottom);
 }
 
 void drawMotorAndEarth(Schematic& s)
 {
     const QFont name = latinFont(14, true);
-    const qreal edge = 528; // bottom edge of the drive, where U, V, W and earth leave it
-    const QPointF motor(370, 598);
+    const qreal edge = 490; // bottom edge of the drive, where U, V, W and earth leave it
+    const QPointF motor(370, 596);
     const qreal radius = 38;
 
     // Motor wiring in blue, each drive terminal to its motor terminal one to one.
@@ -119,7 +119,7 @@ void drawMotorAndEarth(Schematic& s)
         qreal atMotor;
     } phases[] = {{"U", 330, 350}, {"V", 370, 370}, {"W", 410, 390}};
     for (const auto& ph : phases) {
-        s.wire({{ph.x, edge}, {ph.x, 542}, {ph.atMotor, 552}, {ph.atMotor, motor.y() - radius + 4}});
+        s.wire({{ph.x, edge}, {ph.x, 520}, {ph.atMotor, 536}, {ph.atMotor, motor.y() - radius + 4}});
     }
     s.setPenWidth(2);
     s.setInk(Qt::black);

@@ -244,11 +244,15 @@ void Schematic::breakLine(qreal x, qreal y0, qreal y1)
     painter_.restore();
 }
 
-void Schematic::interfaceConnector(qreal x, qreal top, qreal bottom, qreal halfWidth)
+void Schematic::interfaceConnector(qreal x, qreal top, qreal bottom, qreal halfWidth, bool captionBelow)
 {
     breakLine(x - halfWidth, top, bottom);
     breakLine(x + halfWidth, top, bottom);
-    text({x, top - 4}, QStringLiteral("I/F连接器"), heiFont(16, true), Qt::AlignHCenter | Qt::AlignBottom);
+    const QString caption = QStringLiteral("I/F连接器");
+    if (captionBelow)
+        text({x, bottom + 4}, caption, heiFont(16, true), Qt::AlignHCenter | Qt::AlignTop);
+    else
+        text({x, top - 4}, caption, heiFont(16, true), Qt::AlignHCenter | Qt::AlignBottom);
 }
 
 void Schematic::twistedPair(qreal x0, qreal x1, qreal y0, qreal y1)
@@ -280,8 +284,8 @@ OpAmpPins Schematic::opAmp(QPointF topLeft, qreal width, qreal height, bool minu
     painter_.setBrush(Qt::white);
     painter_.drawPolygon(QPolygonF({topLeft, bottomLeft, tip}));
     painter_.restore();
-    const QPointF upper = topLeft + QPointF(0, height * 0.27);
-    const QPointF lower = topLeft + QPointF(0, height * 0.73);
+    const QPointF upper = topLeft + QPointF(0, height * 0.25);
+    const QPointF lower = topLeft + QPointF(0, height * 0.75);
     const QFont sign = latinFont(14, true);
     text(upper + QPointF(4, 0), minusOnTop ? QStringLiteral("−") : QStringLiteral("+"), sign,
          Qt::AlignLeft | Qt::AlignVCenter);
@@ -304,12 +308,12 @@ void Schematic::bubble(QPointF at, qreal radius)
     terminal(at, radius);
 }
 
-TransistorPins Schematic::npn(QPointF c, int dir, bool drawBaseLead)
+TransistorPins Schematic::npn(QPointF c, int dir, bool drawBaseLead, int vdir)
 {
     const qreal bar = 14;
     const QPointF base = c - QPointF(dir * 18, 0);
-    const QPointF collector = c + QPointF(dir * 16, -20);
-    const QPointF emitter = c + QPointF(dir * 16, 20);
+    const QPointF collector = c + QPointF(dir * 16, -vdir * 20);
+    const QPointF emitter = c + QPointF(dir * 16, vdir * 20);
     QPen thick = pen_;
     thick.setWidthF(3);
     painter_.save();
@@ -318,9 +322,9 @@ TransistorPins Schematic::npn(QPointF c, int dir, bool drawBaseLead)
     painter_.restore();
     if (drawBaseLead)
         painter_.drawLine(base, c);
-    painter_.drawLine(c + QPointF(0, -6), collector);
-    painter_.drawLine(c + QPointF(0, 6), emitter);
-    arrowHead(emitter, c + QPointF(0, 6), 9);
+    painter_.drawLine(c + QPointF(0, -vdir * 6), collector);
+    painter_.drawLine(c + QPointF(0, vdir * 6), emitter);
+    arrowHead(emitter, c + QPointF(0, vdir * 6), 9);
     return {base, collector, emitter};
 }
 

@@ -60,7 +60,7 @@ public:
     // A connector cut out of its housing: a zigzag break line from y0 to y1.
     void breakLine(qreal x, qreal y0, qreal y1);
     // The drive's interface connector as a strip cut out between two break lines, captioned above.
-    void interfaceConnector(qreal x, qreal top, qreal bottom, qreal halfWidth = 22);
+    void interfaceConnector(qreal x, qreal top, qreal bottom, qreal halfWidth = 22, bool captionBelow = false);
     // A twisted pair between x0 and x1 on the rows y0 and y1, drawn as a chain of ovals.
     void twistedPair(qreal x0, qreal x1, qreal y0, qreal y1);
 
@@ -68,8 +68,9 @@ public:
     // Triangle pointing right (dir 1) or left (dir -1) from the middle of its back edge.
     void triangle(QPointF backMiddle, qreal length, qreal height, int dir);
     void bubble(QPointF at, qreal radius = 4); // inverting output
-    // NPN transistor: base lead from the left (dir 1) or from the right (dir -1) of its bar.
-    TransistorPins npn(QPointF barCentre, int dir, bool drawBaseLead = true);
+    // NPN transistor: base lead from the left (dir 1) or from the right (dir -1) of its bar;
+    // collector above and emitter below (vdir 1) or the other way up (vdir -1).
+    TransistorPins npn(QPointF barCentre, int dir, bool drawBaseLead = true, int vdir = 1);
     // Two parallel arrows of light from one point towards another (opto-coupler, LED).
     void lightArrows(QPointF from, QPointF to);
 

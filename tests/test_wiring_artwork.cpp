@@ -1,0 +1,138 @@
+// The six wiring diagrams: stored form and size, the committed files, and the ink: black line
+// drawings on white that stay clear of the picture's edges, with the motor wiring of the main
+// circuit in blue.
+#include "model/picture_format.h"
+#include "tools/artwork/artwork.h"
+#include "tools/image_writer/picture_writer.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImageReader>
+#include <QTest>
+
+#include <algorithm>
+
+using namespace sc;
+
+namespace {
+
+const Artwork* findArtwork(const std::vector<Artwork>& all, const QString& file)
+{
+    for (const auto& a : all)
+        if (QString::fromStdString(a.file) == file)
+            return &a;
+    return nullptr;
+}
+
+bool isWhite(QRgb c)
+{
+    return qRed(c) == 255 && qGreen(c) == 255 && qBlue(c) == 255;
+}
+
+// Black, white or a grey between them (anti-aliased edges).
+bool isNeutral(QRgb c)
+{
+    const int lo = std::min({qRed(c), qGreen(c), qBlue(c)});
+    const int hi = std::max({qRed(c), qGreen(c), qBlue(c)});
+    return hi - lo <= 6;
+}
+
+bool isBlueInk(QRgb c)
+{
+    return qBlue(c) >= 150 && qRed(c) <= 110 && qGreen(c) <= 110;
+}
+
+void addPictureRows()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("main circuit") << "frm主回路/Image1.bmp" << 538 << 661;
+    QTest::newRow("encoder") << "Frm编码器/Image1.bmp" << 593 << 781;
+    QTest::newRow("switch input") << "FrmIF开关量输入/Image1.bmp" << 648 << 310;
+    QTest::newRow("analog input") << "FrmIF模拟量输入/Image1.bmp" << 571 << 442;
+    QTest::newRow("switch output") << "FrmIF开关量输出/Image1.bmp" << 713 << 482;
+    QTest::newRow("pulse output") << "FrmIF数字量输出/Image1.bmp" << 528 << 454;
+}
+
+} // namespace
+
+class TestWiringArtwork : public QObject {
+    Q_OBJECT
+
+private slots:
+    void storedForm_data() { addPictureRows(); }
+
+    // Drawn at the stored size, encoded as an uncompressed 24-bit BMP that reads back as drawn,
+    // and the committed (embedded) file is the current drawing byte for byte.
+    void storedForm()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        const auto all = wiringArtwork();
+        const Artwork* art = findArtwork(all, file);
+        QVERIFY2(art, qPrintable(file + " is not registered"));
+        QCOMPARE(art->format, PictureFormat::Bmp24);
+        QCOMPARE(QSize(art->width, art->height), QSize(width, height));
+
+        const QImage drawn = art->draw();
+        QCOMPARE(drawn.size(), QSize(width, height));
+        const QByteArray bytes = encodePicture(drawn, PictureFormat::Bmp24);
+        const PictureInfo info = readPictureInfo(bytes);
+        QVERIFY(info.valid);
+        QCOMPARE(info.format, PictureFormat::Bmp24);
+        QCOMPARE(QSize(info.width, info.height), QSize(width, height));
+
+        QBuffer buffer;
+        buffer.setData(bytes);
+        QImageReader reader(&buffer, "bmp");
+        const QImage decoded = reader.read();
+        QVERIFY2(!decoded.isNull(), qPrintable(reader.errorString()));
+        QCOMPARE(decoded.convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
+
+        QFile embedded(":/assets/" + file);
+        QVERIFY2(embedded.open(QIODevice::ReadOnly), qPrintable(embedded.fileName() + " is not embedded"));
+        QVERIFY2(embedded.readAll() == bytes, "the committed picture is not the current drawing; run servo-draw-assets");
+    }
+
+    void ink_data() { addPictureRows(); }
+
+    // A line drawing: some ink but mostly white ground, nothing running off an edge (a clipped
+    // caption or symbol would), and no colour except the main circuit's blue motor wiring.
+    void ink()
+    {
+        QFETCH(QString, file);
+        const auto all = wiringArtwork();
+        const Artwork* art = findArtwork(all, file);
+        QVERIFY(art);
+        const QImage img = art->draw().convertToFormat(QImage::Format_RGB32);
+        const bool blueAllowed = file.startsWith("frm主回路/");
+
+        long inked = 0, blue = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QRgb c = img.pixel(x, y);
+                if (isWhite(c))
+                    continue;
+                ++inked;
+                const bool edge = x == 0 || y == 0 || x == img.width() - 1 || y == img.height() - 1;
+                if (edge)
+                    QFAIL(qPrintable(QString("ink on the picture's edge at %1,%2").arg(x).arg(y)));
+                if (isBlueInk(c))
+                    ++blue;
+                else if (!isNeutral(c) && !blueAllowed)
+                    QFAIL(qPrintable(QString("coloured pixel %1 at %2,%3").arg(c & 0xffffff, 6, 16, QChar('0')).arg(x).arg(y)));
+            }
+        const double share = double(inked) / (img.width() * img.height());
+        QVERIFY2(share > 0.03 && share < 0.35, qPrintable(QString("ink covers %1 of the picture").arg(share)));
+        if (blueAllowed)
+            // Three motor leads, each well over a hundred pixels of 3-pixel line.
+            QVERIFY2(blue > 3 * 100, qPrintable(QString("only %1 blue pixels").arg(blue)));
+        else
+            QCOMPARE(blue, 0L);
+    }
+};
+
+QTEST_MAIN(TestWiringArtwork)
+#include "test_wiring_artwork.moc"
