@@ -252,9 +252,13 @@ QImage drawBlockDiagram()
     ink.dashedH(modeBar.right() + 1, arm2.x(), yBar);
     ink.dashedV(arm2.x(), yBar, arm2.y() - 2);
 
-    // Torque command out at the right, under its name.
+    // Torque command out at the right, under its name, to a terminal at the edge. Its arrowhead
+    // sits mid-line: on an 800 x 600 screen the page cuts off the picture's last 25 or so columns.
     const int yOut = int(labelArea(12).bottom()) + 5;
-    ink.arrow(rightMid(limiter, yOut), {blockdiagram::pictureWidth - 3, yOut});
+    const QPoint torqueOut(blockdiagram::pictureWidth - 6, yOut);
+    ink.hline(limiter.right() + 1, torqueOut.x() - 4, yOut);
+    ink.head({limiter.right() + 40, yOut}, Towards::Right);
+    ink.terminal(torqueOut);
 
     // Encoder A/B pulses in at the right, under their name, into the times-four multiplier.
     const int yAB = times4.center().y();
