@@ -29,11 +29,11 @@ void drawSupplyAndContact(Schematic& s)
     s.wire({{x, comMinusY}, {x, 214}});
     s.contact({x, 214}, {x, 178});
     s.wire({{x, 178}, {x, inputY}, {connectorX - 6, inputY}});
-    s.text({x + 18, 196}, QStringLiteral("开关"), heiFont(16), Qt::AlignLeft | Qt::AlignVCenter);
+    s.text({x + 18, 196}, QStringLiteral("开关"), heiFont(17), Qt::AlignLeft | Qt::AlignVCenter);
 
     const QFont name = latinFont(15, true);
     s.text({connectorX - 34, comPlusY - 6}, QStringLiteral("COM+"), name, Qt::AlignRight | Qt::AlignBottom);
-    s.text({connectorX - 34, inputY - 6}, QStringLiteral("输入端子"), heiFont(16), Qt::AlignRight | Qt::AlignBottom);
+    s.text({connectorX - 34, inputY - 6}, QStringLiteral("输入端子"), heiFont(17), Qt::AlignRight | Qt::AlignBottom);
     s.text({connectorX - 34, comMinusY - 6}, QStringLiteral("COM−"), name, Qt::AlignRight | Qt::AlignBottom);
 }
 
@@ -52,7 +52,7 @@ void drawInsideDrive(Schematic& s)
     const qreal ledX = 520, guardX = 468, top = 100, bottom = inputY;
     s.wire({{connectorX + 6, comPlusY}, {392, comPlusY}});
     s.resistor({392, comPlusY}, {462, comPlusY}, 40);
-    s.text({427, comPlusY - 10}, QStringLiteral("4.7kΩ"), latinFont(15, true), Qt::AlignHCenter | Qt::AlignBottom);
+    s.text({427, comPlusY - 10}, QStringLiteral("4.7kΩ"), latinFont(16, true), Qt::AlignHCenter | Qt::AlignBottom);
     s.wire({{462, comPlusY}, {ledX, comPlusY}});
     s.wire({{connectorX + 6, inputY}, {ledX, inputY}});
 
@@ -68,9 +68,9 @@ void drawInsideDrive(Schematic& s)
     s.arrowHead({634, 54}, {600, 54});
     s.wire({t.emitter, {t.emitter.x(), 214}});
     s.ground({t.emitter.x(), 214});
-    s.text({coupler.center().x(), coupler.bottom() + 4}, QStringLiteral("光电耦合器"), heiFont(15),
+    s.text({coupler.center().x(), coupler.bottom() + 4}, QStringLiteral("光电耦合器"), heiFont(17),
            Qt::AlignHCenter | Qt::AlignTop);
-    s.text({634, 50}, QStringLiteral("至内部电路"), heiFont(15), Qt::AlignRight | Qt::AlignBottom);
+    s.text({634, 50}, QStringLiteral("至内部电路"), heiFont(17), Qt::AlignRight | Qt::AlignBottom);
 
     // Protective diode in reverse parallel with the coupler's diode.
     s.dot({guardX, inputY});

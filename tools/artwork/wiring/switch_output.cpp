@@ -26,11 +26,11 @@ void drawRelay(Schematic& s, qreal x, qreal diodeX, qreal outputY, bool railCont
     s.dot({x, coilTop});
     s.dot({x, coilBottom});
     s.wire({{x, coilBottom}, {x, outputY}, {connectorX - 6, outputY}});
-    s.text({x + 16, (coilTop + coilBottom) / 2}, QStringLiteral("继电器"), heiFont(15), Qt::AlignLeft | Qt::AlignVCenter);
+    s.text({x + 16, (coilTop + coilBottom) / 2}, QStringLiteral("继电器"), heiFont(16), Qt::AlignLeft | Qt::AlignVCenter);
     // Current into the output, with its limit.
     const qreal arrowX = x + 24;
     s.arrowHead({arrowX + 8, outputY}, {arrowX - 8, outputY}, 11);
-    s.text({x - 8, outputY - 4}, QStringLiteral("50mA以下"), heiFont(15, true), Qt::AlignRight | Qt::AlignBottom);
+    s.text({x - 8, outputY - 4}, QStringLiteral("50mA以下"), heiFont(16, true), Qt::AlignRight | Qt::AlignBottom);
 }
 
 void drawSupplyAndRelays(Schematic& s)
@@ -63,7 +63,7 @@ void drawConnector(Schematic& s)
     } terminals[] = {{"ZSP", zspY}, {"ALM+", almPlusY}, {"ALM−", almMinusY}, {"COM−(41)", comMinusY}};
     for (const auto& t : terminals) {
         s.terminal({connectorX, t.y});
-        s.text({490, t.y - 5}, QString::fromUtf8(t.name), name, Qt::AlignLeft | Qt::AlignBottom);
+        s.text({connectorX - 30, t.y - 5}, QString::fromUtf8(t.name), name, Qt::AlignRight | Qt::AlignBottom);
     }
 }
 
@@ -92,7 +92,7 @@ void drawInsideDrive(Schematic& s)
     s.wire({{670, 236}, {696, 236}, {696, comMinusY}, {connectorX + 6, comMinusY}});
     drawOutputStage(s, almPlusY, almMinusY);
     s.wire({{connectorX + 6, almMinusY}, {620, almMinusY}});
-    s.text({604, 136}, QStringLiteral("光电耦合输出"), heiFont(15), Qt::AlignHCenter | Qt::AlignBottom);
+    s.text({604, 136}, QStringLiteral("光电耦合输出"), heiFont(16), Qt::AlignHCenter | Qt::AlignBottom);
 }
 
 } // namespace
