@@ -78,7 +78,8 @@ public:
     void text(QPointF anchor, const QString& text, const QFont& font, Qt::Alignment align);
 
 private:
-    // Runs draw in a frame whose x axis runs from a to b; returns the length.
+    // Draws the leads from a and b to a centred body of the given length, then runs draw in a
+    // frame whose x axis runs from a to b, its origin at the start of the body.
     template <class Draw> void along(QPointF a, QPointF b, qreal body, Draw draw);
 
     QImage image_;

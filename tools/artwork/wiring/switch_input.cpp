@@ -49,19 +49,16 @@ void drawInsideDrive(Schematic& s)
     s.dashedBox(QRectF(372, 22, 268, 278));
     s.text({632, 294}, QStringLiteral("驱动器内部"), heiFont(17, true), Qt::AlignRight | Qt::AlignBottom);
 
-    const qreal ledX = 520, guardX = 468, top = 100, bottom = inputY;
+    // Opto-coupler: its diode fed from COM+ through 4.7 kΩ, returning through the input terminal.
+    const qreal ledX = 520, guardX = 468;
+    const QRectF coupler(500, 90, 108, 84);
+    s.box(coupler);
     s.wire({{connectorX + 6, comPlusY}, {392, comPlusY}});
     s.resistor({392, comPlusY}, {462, comPlusY}, 40);
     s.text({427, comPlusY - 10}, QStringLiteral("4.7kΩ"), latinFont(16, true), Qt::AlignHCenter | Qt::AlignBottom);
-    s.wire({{462, comPlusY}, {ledX, comPlusY}});
-    s.wire({{connectorX + 6, inputY}, {ledX, inputY}});
-
-    // Opto-coupler: its diode fed from COM+, returning through the input terminal.
-    const QRectF coupler(500, 90, 108, 84);
-    s.box(coupler);
-    s.wire({{ledX, comPlusY}, {ledX, top}});
-    s.diode({ledX, top}, {ledX, 146});
-    s.wire({{ledX, 146}, {ledX, bottom}});
+    s.wire({{462, comPlusY}, {ledX, comPlusY}, {ledX, 100}});
+    s.diode({ledX, 100}, {ledX, 146});
+    s.wire({{ledX, 146}, {ledX, inputY}, {connectorX + 6, inputY}});
     s.lightArrows({532, 123}, {556, 123});
     const TransistorPins t = s.npn({570, 123}, 1, false);
     s.wire({t.collector, {t.collector.x(), 54}, {634, 54}});
