@@ -47,7 +47,7 @@ QList<QRgb> medianCut(std::vector<Bin> bins, int colours)
         auto channel = [bestCh](const Bin& b) {
             return bestCh == 0 ? qRed(b.colour) : bestCh == 1 ? qGreen(b.colour) : qBlue(b.colour);
         };
-        std::sort(src.begin(), src.end(), [&](const Bin& a, const Bin& b) { return channel(a) < channel(b); });
+        std::stable_sort(src.begin(), src.end(), [&](const Bin& a, const Bin& b) { return channel(a) < channel(b); });
         long total = 0;
         for (const auto& b : src)
             total += b.count;
@@ -109,6 +109,8 @@ QImage toIndexed8(const QImage& drawn)
         bins.reserve(counts.size());
         for (auto it = counts.cbegin(); it != counts.cend(); ++it)
             bins.push_back({it.key(), it.value()});
+        // Hash order differs from run to run; sorted input gives the same file every time.
+        std::sort(bins.begin(), bins.end(), [](const Bin& a, const Bin& b) { return a.colour < b.colour; });
         palette = medianCut(std::move(bins), 256);
     }
     QImage out(src.size(), QImage::Format_Indexed8);
