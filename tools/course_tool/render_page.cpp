@@ -50,6 +50,14 @@ bool clickControl(Forms& forms, const std::string& window, const QString& contro
     return true;
 }
 
+// The window as it fills a screen of that size (offscreen, maximizing knows no screen size).
+void fitToScreen(QWidget* top, QSize size)
+{
+    top->setWindowState(Qt::WindowNoState);
+    top->setGeometry(QRect(QPoint(0, 0), size));
+    settle();
+}
+
 } // namespace
 
 QImage renderPage(const RenderRequest& request, QString* error)
@@ -66,12 +74,12 @@ QImage renderPage(const RenderRequest& request, QString* error)
     if (d->mdiChild) {
         forms.show("MDIForm1");
         top = forms.mainWindow();
-        top->setGeometry(QRect(QPoint(0, 0), request.size));
+        fitToScreen(top, request.size);
         settle();
         openPage(forms, page);
     } else {
         top = forms.show(page)->frame();
-        top->setGeometry(QRect(QPoint(0, 0), request.size));
+        fitToScreen(top, request.size);
     }
     settle();
     for (const auto& click : request.clicks)
