@@ -222,6 +222,26 @@ private slots:
         }
     }
 
+    // The circuit overview's box starts 240 twips above the page and the close button lies over
+    // its top right corner: what falls there is never seen, so nothing may be drawn there.
+    void circuitOverviewLeavesHiddenPartsWhite()
+    {
+        const auto all = overviewArtwork();
+        const Artwork* art = findArtwork(all, "Frm电路概图/Image1.bmp");
+        QVERIFY(art);
+        const QImage img = art->draw().convertToFormat(QImage::Format_RGB32);
+        // Box: Left 0, Top -240, 11895 x 8145 twips; close button: 11160, 120, 615 x 375.
+        const double sx = 11895.0 / img.width(), sy = 8145.0 / img.height();
+        const QRectF aboveClient(0, 0, img.width(), 240 / sy);
+        const QRectF underButton(11160 / sx, (120 + 240) / sy, 615 / sx, 375 / sy);
+        for (const QRectF& hidden : {aboveClient, underButton}) {
+            const QRect r = hidden.toAlignedRect();
+            for (int y = r.top(); y <= r.bottom(); ++y)
+                for (int x = r.left(); x <= r.right(); ++x)
+                    QVERIFY2((img.pixel(x, y) & 0xffffff) == 0xffffff, qPrintable(QString("drawn at %1,%2").arg(x).arg(y)));
+        }
+    }
+
     // The layout the drawing is derived from is the page's own: same labels, same twips, same box.
     void blockDiagramLayoutMatchesPage()
     {
