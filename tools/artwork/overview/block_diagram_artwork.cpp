@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QPolygon>
 
+#include <algorithm>
+
 namespace sc {
 namespace {
 
