@@ -25,13 +25,13 @@ const EncoderLine pairedLines[10] = {
 const EncoderLine frameGround{"L", "20", "FG", false};
 
 constexpr qreal plugPinX = 84, cableLeft = 130, cableRight = 372, drivePinX = 406;
-constexpr qreal pairPitch = 86, pairGap = 34, firstRow = 84;
+constexpr qreal pairPitch = 72, pairGap = 30, firstRow = 76;
 
 qreal rowY(int row)
 {
     return firstRow + (row / 2) * pairPitch + (row % 2) * pairGap;
 }
-const qreal frameGroundY = rowY(9) + 62;
+const qreal frameGroundY = rowY(9) + 56;
 
 void drawPlugSide(Schematic& s, const EncoderLine& line, qreal y)
 {
@@ -50,9 +50,9 @@ void drawDriveSide(Schematic& s, const EncoderLine& line, qreal y)
 
 void drawCable(Schematic& s)
 {
-    const QRectF plug(32, 54, 66, frameGroundY - 54 + 30);
+    const QRectF plug(32, 54, 66, frameGroundY - 54 + 24);
     s.box(plug);
-    const QRectF connector(392, 54, 60, frameGroundY - 54 + 30);
+    const QRectF connector(392, 54, 60, frameGroundY - 54 + 24);
     s.box(connector);
     for (int pair = 0; pair < 5; ++pair) {
         const qreal top = rowY(2 * pair), bottom = rowY(2 * pair + 1);
@@ -62,14 +62,14 @@ void drawCable(Schematic& s)
         }
         s.twistedPair(cableLeft, cableRight, top, bottom);
         // Each pair's own shield.
-        s.dashedBox(QRectF(cableLeft + 30, top - 16, cableRight - cableLeft - 60, bottom - top + 32));
+        s.dashedBox(QRectF(cableLeft + 30, top - 14, cableRight - cableLeft - 60, bottom - top + 28));
         drawPlugSide(s, pairedLines[2 * pair], top);
         drawPlugSide(s, pairedLines[2 * pair + 1], bottom);
         drawDriveSide(s, pairedLines[2 * pair], top);
         drawDriveSide(s, pairedLines[2 * pair + 1], bottom);
     }
     // The overall shield, tied to frame ground at the drive end.
-    const QRectF overall(cableLeft + 18, firstRow - 28, cableRight - cableLeft - 36, rowY(9) - firstRow + 56);
+    const QRectF overall(cableLeft + 18, firstRow - 24, cableRight - cableLeft - 36, rowY(9) - firstRow + 48);
     s.dashedBox(overall);
     s.wire({{overall.right() - 20, overall.bottom()}, {overall.right() - 20, frameGroundY}});
     s.dot({overall.right() - 20, frameGroundY});
@@ -98,26 +98,26 @@ void drawRegulator(Schematic& s)
 
 void drawMotor(Schematic& s)
 {
-    const qreal plugBottom = frameGroundY + 30;
+    const qreal plugBottom = frameGroundY + 24;
     // Encoder lead from the plug down into the encoder.
     s.setPenWidth(4);
-    s.wire({{65, plugBottom}, {65, 606}});
+    s.wire({{65, plugBottom}, {65, 494}});
     s.setPenWidth(2);
-    const QRectF encoder(28, 606, 74, 64);
-    const QRectF body(102, 594, 126, 88);
+    const QRectF encoder(28, 494, 74, 56);
+    const QRectF body(102, 486, 126, 72);
     s.box(body);
     s.box(encoder);
-    s.box(QRectF(228, 628, 34, 16)); // shaft
+    s.box(QRectF(228, 515, 34, 14)); // shaft
     s.text(encoder.center(), QStringLiteral("编码器"), heiFont(16, true), Qt::AlignCenter);
     s.text(body.center(), QStringLiteral("伺服电机"), heiFont(18, true), Qt::AlignCenter);
 
-    s.text({282, 596}, QStringLiteral("注：A～L 为编码器插头的"), heiFont(17), Qt::AlignLeft | Qt::AlignTop);
-    s.text({282, 622}, QStringLiteral("　　端子符号。"), heiFont(17), Qt::AlignLeft | Qt::AlignTop);
+    s.text({282, 488}, QStringLiteral("注：A～L 为编码器插头的"), heiFont(17), Qt::AlignLeft | Qt::AlignTop);
+    s.text({282, 512}, QStringLiteral("　　端子符号。"), heiFont(17), Qt::AlignLeft | Qt::AlignTop);
 }
 
 void drawScale(Schematic& s)
 {
-    const qreal y = 722;
+    const qreal y = 582;
     const qreal marks[] = {16, 112, 392, 584};
     const char16_t* spans[] = {u"编码器侧", u"电缆", u"驱动器侧"};
     s.wire({{marks[0], y}, {marks[3], y}});
@@ -135,7 +135,8 @@ void drawScale(Schematic& s)
 
 QImage drawEncoderCable()
 {
-    Schematic s(593, 781);
+    // Its page shows it at 7815 x 8370 twips, squeezed far more in height than in width.
+    Schematic s(593, 781, QSizeF(593, 593.0 * 8370 / 7815));
     drawCable(s);
     drawRegulator(s);
     drawMotor(s);

@@ -35,6 +35,11 @@ Schematic::Schematic(int width, int height) : image_(width, height, QImage::Form
     painter_.setBrush(Qt::NoBrush);
 }
 
+Schematic::Schematic(int width, int height, QSizeF drawingSize) : Schematic(width, height)
+{
+    painter_.scale(width / drawingSize.width(), height / drawingSize.height());
+}
+
 QImage Schematic::finish()
 {
     painter_.end();

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPointF>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 
 #include <initializer_list>
@@ -28,6 +29,10 @@ struct TransistorPins {
 class Schematic {
 public:
     Schematic(int width, int height);
+    // A picture whose page shows it squeezed more on one axis than the other: the drawing is laid
+    // out on a canvas of the page's proportions and stretched into the stored pixels, so that
+    // on the page its text and circles come out undistorted.
+    Schematic(int width, int height, QSizeF drawingSize);
 
     QImage finish(); // ends painting and hands over the picture
     QPainter& painter() { return painter_; }
