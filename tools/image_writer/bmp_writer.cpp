@@ -89,6 +89,8 @@ QByteArray encodeBmp(const QImage& image, PictureFormat format)
                 }
             } else {
                 pixels.append(reinterpret_cast<const char*>(line), (w * bits + 7) / 8);
+                if (const int spare = (8 - w * bits % 8) % 8) // unused bits of the row: zero, for a reproducible file
+                    pixels[pixels.size() - 1] = char(uchar(pixels.back()) & uchar(0xff << spare));
             }
             padToWord(pixels, start);
         }
