@@ -4,7 +4,7 @@
 #include "page_lifecycle.h"
 #include "page_table.h"
 #include "splash_screen.h"
-#include "window_keys.h"
+#include "page_area.h"
 
 #include "../pages/overview/overview_pages.h"
 #include "../pages/parameters/parameters_pages.h"
@@ -52,8 +52,8 @@ void bindCourse(Forms& forms)
     for (const auto& row : pageTable)
         bindPage(forms, row);
 
-    // Not a handler of the course: the toolkit glue that gives the page area its usual key.
-    forms.bind("MDIForm1", "Form_Load", [](Event& e) { bindPageKeys(e.window.frame()); });
+    // Not a handler of the course: toolkit glue for the page area (keys, maximized state).
+    forms.bind("MDIForm1", "Form_Load", [](Event& e) { fitPageArea(e.window.frame()); });
 }
 
 } // namespace sc

@@ -164,13 +164,29 @@ private slots:
         closeBy(c, "frmPR04", CloseWay::Button);
         QCOMPARE(c.frontPage(), c.frameOf("frmPR03"));
         QVERIFY(c.frameOf("frmPR03")->isVisible());
+        QVERIFY(c.frameOf("frmPR03")->isMaximized());
         QVERIFY(c.item("pr04")->isEnabled());
         QVERIFY(!c.item("PR03")->isEnabled());
         QVERIFY(!c.item("PR02")->isEnabled());
 
         closeBy(c, "frmPR03", CloseWay::CtrlF4);
         QCOMPARE(c.frontPage(), c.frameOf("frmPR02"));
+        QVERIFY(c.frameOf("frmPR02")->isMaximized());
         QVERIFY(!c.item("PR02")->isEnabled());
+    }
+
+    // Restoring the front page is the other way to reach the pages behind; closing it then
+    // leaves the page that comes forward restored as well.
+    void closingARestoredFrontPageKeepsThePageBehindRestored()
+    {
+        Course c;
+        c.choose("PR02");
+        c.choose("PR03");
+        qobject_cast<QMdiSubWindow*>(c.frameOf("frmPR03"))->showNormal();
+        closeBy(c, "frmPR03", CloseWay::CloseBox);
+        QCOMPARE(c.frontPage(), c.frameOf("frmPR02"));
+        QVERIFY(c.frameOf("frmPR02")->isVisible());
+        QVERIFY(!c.frameOf("frmPR02")->isMaximized());
     }
 
     // A page behind the front one is reached with the usual key for the next child window.

@@ -1,0 +1,13 @@
+// How the main window's page area behaves beyond what Qt's QMdiArea does by itself:
+// the usual keys (Ctrl+F4 closes the front page, Ctrl+F6 brings the next one), and a
+// maximized front page passes its maximized state on to the page that comes to the front.
+#pragma once
+
+class QWidget;
+
+namespace sc {
+
+// Fits the main window's page area with both rules for as long as the main window lives.
+void fitPageArea(QWidget* mainFrame);
+
+} // namespace sc
