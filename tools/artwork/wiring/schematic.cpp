@@ -222,17 +222,6 @@ void Schematic::ground(QPointF top)
     }
 }
 
-void Schematic::frameEarth(QPointF top)
-{
-    painter_.drawLine(top, top + QPointF(0, 8));
-    const qreal y = top.y() + 8;
-    painter_.drawLine(QPointF(top.x() - 12, y), QPointF(top.x() + 12, y));
-    for (int i = 0; i < 3; ++i) {
-        const qreal x = top.x() - 10 + i * 10;
-        painter_.drawLine(QPointF(x, y), QPointF(x - 6, y + 8));
-    }
-}
-
 void Schematic::breakLine(qreal x, qreal y0, qreal y1)
 {
     QPolygonF zigzag;

@@ -58,9 +58,8 @@ public:
     void pushButton(QPointF a, QPointF b, bool normallyClosed);
     void battery(QPointF plus, QPointF minus);
 
-    // Symbols with one connection point at their top.
+    // Ground symbol hanging from its connection point.
     void ground(QPointF top);
-    void frameEarth(QPointF top);
 
     // A connector cut out of its housing: a zigzag break line from y0 to y1.
     void breakLine(qreal x, qreal y0, qreal y1);
