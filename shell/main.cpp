@@ -1,4 +1,5 @@
 // 泓曜伺服讲座: starts with the splash screen; takes no command line.
+#include "app_icon.h"
 #include "course.h"
 #include "menu_font.h"
 
@@ -8,8 +9,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     // Between the splash screen's unload and the main window's show no window is visible;
-    // the program ends only through Forms::end (main window gone, or the splash surface clicked).
+    // the program ends only when the runtime says so (no window left, or Forms::end).
     app.setQuitOnLastWindowClosed(false);
+    app.setWindowIcon(sc::courseIcon());
     sc::applyMenuFont();
     sc::Forms forms(sc::courseWindows());
     sc::bindCourse(forms);
