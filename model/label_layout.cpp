@@ -35,9 +35,34 @@ LineGrid lineGrid(const QFont& font)
     return {std::round(em * 0.86), em};
 }
 
+namespace {
+
+constexpr QChar wordJoiner(0x2060);
+
+bool isLatin(QChar c)
+{
+    return c.unicode() < 0x80 && !c.isSpace();
+}
+
+// A Latin word is broken only at spaces: Qt would also break after "-", "+" or "/" inside
+// "S-RDY+", which the stored layouts never do. A zero-width joiner keeps such words whole.
+QString joinLatinWords(const QString& text)
+{
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        out += text[i];
+        if (i + 1 < text.size() && isLatin(text[i]) && isLatin(text[i + 1]) && !text[i].isLetterOrNumber())
+            out += wordJoiner;
+    }
+    return out;
+}
+
+} // namespace
+
 std::unique_ptr<QTextLayout> layoutCaption(const QString& caption, const QFont& font, qreal width)
 {
-    auto layout = std::make_unique<QTextLayout>(normaliseBreaks(caption), font);
+    auto layout = std::make_unique<QTextLayout>(joinLatinWords(normaliseBreaks(caption)), font);
     QTextOption option(Qt::AlignLeft | Qt::AlignTop);
     option.setWrapMode(QTextOption::WordWrap);
     layout->setTextOption(option);
@@ -64,6 +89,7 @@ QStringList captionLines(const QString& caption, const QFont& font, qreal width)
         QString t = text.mid(line.textStart(), line.textLength());
         if (t.endsWith(QChar(QChar::LineSeparator)))
             t.chop(1);
+        t.remove(wordJoiner);
         lines << t;
     }
     return lines;

@@ -45,6 +45,8 @@ private slots:
             << u"AB CD"_qs << 30 << QStringList{u"AB "_qs, u"CD"_qs};
         QTest::newRow("a Latin word wider than the label is not broken")
             << u"ABCDEFGH"_qs << 30 << QStringList{u"ABCDEFGH"_qs};
+        QTest::newRow("a word is not broken at its hyphen or plus sign")
+            << u"S-RDY+S-RDY- ZSP"_qs << 60 << QStringList{u"S-RDY+S-RDY- "_qs, u"ZSP"_qs};
         QTest::newRow("a run of spaces at a break hangs at the line end")
             << u"AB   CD"_qs << 30 << QStringList{u"AB   "_qs, u"CD"_qs};
         QTest::newRow("spaces inside a CJK line count as text")
