@@ -1,6 +1,7 @@
 #!/bin/bash
 # The course in a real X server, driven with real input: leave the title screen, open two pages
-# from the menu, close them by Ctrl+F4 and by the close button, then end with 退出.
+# from the menu, close them by Ctrl+F4 and by the close button, then end with 退出. A second run
+# ends at once with a click beside the title picture (the screen is larger than 800 x 600).
 # Usage: e2e_course.sh SERVO_COURSE SERVO_COURSE_TOOL   (the tool is not needed here)
 set -u
 
@@ -43,8 +44,21 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $display"
 
 unset QT_QPA_PLATFORM
-"$course" >"$shots/course.log" 2>&1 &
-course_pid=$!
+start_course() {
+    "$course" >>"$shots/course.log" 2>&1 &
+    course_pid=$!
+    timeout 10 xdotool search --sync --onlyvisible --pid "$course_pid" >/dev/null || fail "no window appeared"
+}
+
+# Waits up to 5 s for the course to end; fails unless it ended by itself with status 0.
+expect_end() { # what ended it
+    for _ in $(seq 50); do running || break; sleep 0.1; done
+    running && fail "the program still runs after $1"
+    wait "$course_pid"
+    local status=$?
+    course_pid=
+    [ "$status" -eq 0 ] || fail "the program ended with status $status after $1"
+}
 
 running() { [ -d "/proc/$course_pid" ] && ! grep -q '^[^ ]* ([^)]*) Z' "/proc/$course_pid/stat" 2>/dev/null; }
 
@@ -64,7 +78,7 @@ wait_for_title() { # expected title, what it means
 }
 
 # 1. The title screen comes up alone, without title bar, and animates.
-timeout 10 xdotool search --sync --onlyvisible --pid "$course_pid" >/dev/null || fail "no window appeared"
+start_course
 [ -z "$(main_window_title)" ] || fail "the main window is there before the title screen was clicked"
 sleep 1.6 # past the first change of the animation picture
 import -window root "$shots/1-title-screen.png"
@@ -122,12 +136,14 @@ wait_for_title "$main_title - [Pr02]" "after choosing 02 again"
 xdotool key alt
 sleep 0.2
 xdotool key Return
-for _ in $(seq 50); do running || break; sleep 0.1; done
-running && fail "the program still runs after 退出"
-wait "$course_pid"
-status=$?
-course_pid=
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+expect_end 退出
 [ -z "$(main_window_title)" ] || fail "a window is left after 退出"
+
+# 9. Again from the start: a click below and right of the title picture (800 x 600 pixels at the
+#    top left) lands on the window's own surface and ends the program; no main window appears.
+start_course
+xdotool mousemove 900 700 click 1
+expect_end "a click beside the title picture"
+[ -z "$(main_window_title)" ] || fail "the main window appeared after a click beside the title picture"
 
 echo "PASS (screens in $shots)"
