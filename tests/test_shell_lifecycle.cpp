@@ -3,6 +3,7 @@
 #include "shell/course.h"
 #include "shell/main_window.h"
 #include "shell/page_lifecycle.h"
+#include "shell/page_table.h"
 
 #include <QAction>
 #include <QApplication>
@@ -255,6 +256,39 @@ private slots:
         c.settle();
         for (QWidget* w : QApplication::topLevelWidgets())
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    }
+
+    // The course's own pages, each through its own item and its own close button.
+    void everyCoursePageOpensAndClosesFromItsItem_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QByteArray>("item");
+        for (const auto& row : pageTable)
+            QTest::newRow(QByteArray(row.page.data(), row.page.size()).constData())
+                << QByteArray(row.page.data(), row.page.size()) << QByteArray(row.item.data(), row.item.size());
+    }
+    void everyCoursePageOpensAndClosesFromItsItem()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, item);
+        Forms forms(courseWindows());
+        if (!forms.description(page.constData()))
+            QSKIP("this page is not written yet");
+        bindCourse(forms);
+        LiveWindow* main = forms.show("MDIForm1");
+        QAction* action = main->frame()->findChild<QAction*>(QString::fromUtf8(item));
+        QVERIFY(action && action->isEnabled());
+
+        action->trigger();
+        LiveWindow* live = forms.window(page.constData());
+        QVERIFY(live);
+        QCOMPARE(forms.mdiArea()->activeSubWindow(), live->frame());
+        QVERIFY(live->frame()->isMaximized());
+        QVERIFY(!action->isEnabled());
+
+        QTest::mouseClick(live->control("Command1"), Qt::LeftButton);
+        QVERIFY(!forms.isLoaded(page.constData()));
+        QVERIFY(action->isEnabled());
     }
 
     void openingSomethingThatIsNotAPageIsAProgrammingError()
