@@ -6,7 +6,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-base-dev-tools libgl-dev
-          fonts-arphic-uming fonts-wqy-zenhei xvfb xauth xdotool x11-utils)
+          fonts-arphic-uming fonts-wqy-zenhei xvfb xauth xdotool x11-utils imagemagick)
 
 install_packages() {
   local missing=()
