@@ -1,10 +1,10 @@
 #include "course.h"
 
 #include "main_window.h"
+#include "page_area.h"
 #include "page_lifecycle.h"
 #include "page_table.h"
 #include "splash_screen.h"
-#include "page_area.h"
 
 #include "../pages/overview/overview_pages.h"
 #include "../pages/parameters/parameters_pages.h"
