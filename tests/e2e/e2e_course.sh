@@ -6,7 +6,7 @@
 set -u
 
 course=${1:?usage: e2e_course.sh SERVO_COURSE SERVO_COURSE_TOOL}
-shots=${E2E_SHOTS:-$(mktemp -d)}
+shots=${E2E_SHOTS:-$(mktemp -d)} # screens and the program's output; kept on failure
 main_title='泓曜伺服讲座  Ver1.0'
 xvfb_pid=
 course_pid=
@@ -146,4 +146,9 @@ xdotool mousemove 900 700 click 1
 expect_end "a click beside the title picture"
 [ -z "$(main_window_title)" ] || fail "the main window appeared after a click beside the title picture"
 
-echo "PASS (screens in $shots)"
+if [ -n "${E2E_SHOTS:-}" ]; then
+    echo "PASS (screens in $shots)"
+else
+    rm -rf "$shots"
+    echo "PASS"
+fi
