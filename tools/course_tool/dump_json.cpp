@@ -61,6 +61,7 @@ QJsonArray menuJson(const std::vector<MenuItem>& items)
         out.append(QJsonObject{{"name", text(m.name)},
                                {"caption", text(m.caption)},
                                {"enabled", m.enabled},
+                               {"submenu", m.submenu},
                                {"children", menuJson(m.children)}});
     return out;
 }

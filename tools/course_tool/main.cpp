@@ -8,6 +8,7 @@
 #include "render_page.h"
 
 #include "shell/course.h"
+#include "shell/menu_font.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    sc::applyMenuFont(); // renders show the menu as the course does
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
         return usage();
