@@ -36,7 +36,7 @@ QPixmap emblem(int size)
 QIcon courseIcon()
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48})
+    for (int size : {16, 24, 32, 48, 64, 128, 256}) // window icons and the desktop's launcher
         icon.addPixmap(emblem(size));
     return icon;
 }

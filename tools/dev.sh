@@ -6,7 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-base-dev-tools libgl-dev
-          fonts-arphic-uming fonts-wqy-zenhei xvfb xauth xdotool x11-utils imagemagick)
+          fonts-arphic-uming fonts-wqy-zenhei xvfb xauth xdotool x11-utils imagemagick
+          desktop-file-utils dpkg-dev)
 
 install_packages() {
   local missing=()

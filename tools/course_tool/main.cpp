@@ -3,7 +3,9 @@
 //   render PAGE OUT.png [--size WxH] [--click CONTROL]...
 //   render --all DIR [--size WxH]          every window and state, plus DIR/index.html
 //   pictures DIR                           every embedded picture, byte for byte
+//   icons DIR                              the desktop icon in the hicolor layout (for installing)
 #include "dump_json.h"
+#include "export_icons.h"
 #include "export_pictures.h"
 #include "render_page.h"
 
@@ -22,7 +24,8 @@ int usage()
     std::fprintf(stderr, "usage: servo-course-tool dump\n"
                          "       servo-course-tool render PAGE OUT.png [--size WxH] [--click CONTROL]...\n"
                          "       servo-course-tool render --all DIR [--size WxH]\n"
-                         "       servo-course-tool pictures DIR\n");
+                         "       servo-course-tool pictures DIR\n"
+                         "       servo-course-tool icons DIR\n");
     return 2;
 }
 
@@ -54,6 +57,10 @@ int main(int argc, char** argv)
     if (command == QLatin1String("pictures") && args.size() == 1) {
         QString error;
         return sc::exportPictures(args.first(), &error) ? 0 : fail(error);
+    }
+    if (command == QLatin1String("icons") && args.size() == 1) {
+        QString error;
+        return sc::exportIcons(args.first(), &error) ? 0 : fail(error);
     }
     if (command == QLatin1String("render")) {
         sc::RenderRequest request;
