@@ -1,5 +1,6 @@
 #include "forms.h"
 
+#include "accessibility.h"
 #include "window_builder.h"
 
 #include <QGuiApplication>
@@ -39,6 +40,7 @@ LiveWindowImpl* impl(LiveWindow* w)
 
 Forms::Forms(std::vector<WindowDescription> catalogue, QObject* parent) : QObject(parent), m_catalogue(std::move(catalogue))
 {
+    installAccessibility();
 }
 
 Forms::~Forms()
@@ -211,6 +213,7 @@ void Forms::unload(std::string_view name)
         QPointer<QWidget> frame = gone->frame();
         const bool wasPage = gone->description().mdiChild;
         gone->takeDown();
+        std::erase_if(m_dying, [](const QPointer<QWidget>& w) { return w.isNull(); });
         if (frame)
             m_dying.push_back(frame);
         if (wasPage)

@@ -12,7 +12,10 @@ LabelWidget::LabelWidget(const Control& c, QWidget* parent)
 {
     setFont(resolveFont(c.font.value_or(Font{})));
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setAccessibleName(m_caption);
+    // Read aloud without the private-use marks, line breaks as spaces.
+    QString spoken = normaliseBreaks(m_caption);
+    spoken.removeIf([](QChar ch) { return ch.category() == QChar::Other_PrivateUse; });
+    setAccessibleName(spoken.replace(QChar(QChar::LineSeparator), QLatin1Char(' ')));
 }
 
 void LabelWidget::resizeEvent(QResizeEvent*)

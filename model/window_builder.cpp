@@ -120,6 +120,8 @@ QWidget* buildLabel(BuildContext& ctx, const Control& c, QWidget* parent)
 QWidget* buildImage(BuildContext& ctx, const Control& c, QWidget* parent)
 {
     auto* w = new ImageWidget(c, decodePicture(c.picture), ctx.sink, parent);
+    if (!ctx.window.description().caption.empty()) // a page's picture is named after the page
+        w->setAccessibleName(QString::fromStdString(ctx.window.description().caption));
     QRect r = placeOf(c, ctx.dpi);
     if (!c.stretch && !w->picture().isNull())
         r.setSize(w->picture().size());

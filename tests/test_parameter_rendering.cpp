@@ -142,7 +142,12 @@ private slots:
         QVERIFY(label->font().bold());
         const QStringList lines = label->lines();
         QVERIFY2(lines.size() > 1, qPrintable(lines.join('|')));
-        QCOMPARE(lines.join(QString()), label->accessibleName());
+        QString stored;
+        forEachControl(live.description().controls, [&](const Control& c, const Control*) {
+            if (c.name == "Label1" && c.index == index)
+                stored = QString::fromStdString(c.caption);
+        });
+        QCOMPARE(lines.join(QString()), stored); // every character kept
         const QFontMetricsF metrics(label->font());
         for (const QString& line : lines)
             QVERIFY2(metrics.horizontalAdvance(line.trimmed()) <= label->width(), qPrintable(line));

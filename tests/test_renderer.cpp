@@ -4,6 +4,7 @@
 #include "model/forms.h"
 #include "support/test_support.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -304,6 +305,34 @@ private slots:
         f.forms.unload("Main");
         QCOMPARE((order), (std::vector<std::string>{"Sample", "Main"}));
         QVERIFY(ended.wait(1000));
+    }
+
+    void controlsTellAssistiveTechnologyWhatTheyAre()
+    {
+        Fixture f;
+        LiveWindow* w = f.forms.show("Sample");
+        struct Case {
+            QWidget* widget;
+            QAccessible::Role role;
+            QString name;
+        };
+        const Case cases[] = {
+            {w->control("Label1", 0), QAccessible::StaticText, u"front"_qs},
+            {w->control("Option1", 0), QAccessible::RadioButton, u"one"_qs},
+            {w->control("Frame1", 0), QAccessible::Grouping, u"group"_qs},
+            {w->control("Command1"), QAccessible::Button, u"关闭"_qs},
+        };
+        for (const auto& c : cases) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c.widget);
+            QVERIFY(a);
+            QCOMPARE(a->role(), c.role);
+            QCOMPARE(a->text(QAccessible::Name), c.name);
+        }
+        QAccessibleInterface* option = QAccessible::queryAccessibleInterface(w->control("Option1", 0));
+        QVERIFY(!option->state().checked);
+        option->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(w->value("Option1", 0), 1); // pressing through the screen reader selects it
+        QVERIFY(option->state().checked);
     }
 
     void endRunsNoUnload()

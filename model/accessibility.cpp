@@ -1,0 +1,83 @@
+#include "accessibility.h"
+
+#include "control_widgets.h"
+
+#include <QAccessibleWidget>
+
+namespace sc {
+namespace {
+
+class ControlAccessible : public QAccessibleWidget {
+public:
+    ControlAccessible(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && !widget()->accessibleName().isEmpty())
+            return widget()->accessibleName();
+        if (t == QAccessible::Name)
+            if (auto* b = button())
+                return b->text();
+        return QAccessibleWidget::text(t);
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        if (auto* b = button(); b && b->isCheckable()) {
+            s.checkable = true;
+            s.checked = b->isChecked();
+        }
+        return s;
+    }
+
+    QStringList actionNames() const override
+    {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (auto* b = button())
+            names.prepend(b->isCheckable() && role() == QAccessible::CheckBox ? toggleAction() : pressAction());
+        return names;
+    }
+
+    void doAction(const QString& name) override
+    {
+        if (auto* b = button(); b && (name == pressAction() || name == toggleAction()))
+            b->click();
+        else
+            QAccessibleWidget::doAction(name);
+    }
+
+private:
+    QAbstractButton* button() const { return qobject_cast<QAbstractButton*>(widget()); }
+};
+
+QAccessibleInterface* controlFactory(const QString&, QObject* object)
+{
+    auto* w = qobject_cast<QWidget*>(object);
+    if (!w)
+        return nullptr;
+    if (dynamic_cast<LabelWidget*>(w))
+        return new ControlAccessible(w, QAccessible::StaticText);
+    if (dynamic_cast<ImageWidget*>(w))
+        return new ControlAccessible(w, QAccessible::Graphic);
+    if (auto* t = dynamic_cast<ToggleWidget*>(w))
+        return new ControlAccessible(w, t->isOption() ? QAccessible::RadioButton : QAccessible::CheckBox);
+    if (dynamic_cast<GraphicalButtonWidget*>(w))
+        return new ControlAccessible(w, QAccessible::Button);
+    if (dynamic_cast<FrameWidget*>(w))
+        return new ControlAccessible(w, QAccessible::Grouping);
+    return nullptr;
+}
+
+} // namespace
+
+void installAccessibility()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(controlFactory);
+        return true;
+    }();
+    (void)installed;
+}
+
+} // namespace sc
