@@ -23,14 +23,6 @@ Q_DECLARE_METATYPE(sc::PictureFormat)
 
 namespace {
 
-const Artwork* findArtwork(const std::vector<Artwork>& all, const std::string& file)
-{
-    for (const auto& a : all)
-        if (a.file == file)
-            return &a;
-    return nullptr;
-}
-
 bool isInk(const QImage& img, int x, int y)
 {
     return x >= 0 && y >= 0 && x < img.width() && y < img.height() && qGray(img.pixel(x, y)) < 128;

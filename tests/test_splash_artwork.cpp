@@ -19,14 +19,6 @@ Q_DECLARE_METATYPE(sc::PictureFormat)
 
 namespace {
 
-const Artwork* findArtwork(const std::vector<Artwork>& all, const std::string& file)
-{
-    for (const auto& a : all)
-        if (a.file == file)
-            return &a;
-    return nullptr;
-}
-
 QImage decode(const QByteArray& bytes, QString* error = nullptr)
 {
     QBuffer buffer;

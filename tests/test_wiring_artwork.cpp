@@ -16,14 +16,6 @@ using namespace sc;
 
 namespace {
 
-const Artwork* findArtwork(const std::vector<Artwork>& all, const QString& file)
-{
-    for (const auto& a : all)
-        if (QString::fromStdString(a.file) == file)
-            return &a;
-    return nullptr;
-}
-
 bool isWhite(QRgb c)
 {
     return qRed(c) == 255 && qGreen(c) == 255 && qBlue(c) == 255;
@@ -71,7 +63,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         const auto all = wiringArtwork();
-        const Artwork* art = findArtwork(all, file);
+        const Artwork* art = findArtwork(all, file.toStdString());
         QVERIFY2(art, qPrintable(file + " is not registered"));
         QCOMPARE(art->format, PictureFormat::Bmp24);
         QCOMPARE(QSize(art->width, art->height), QSize(width, height));
@@ -104,7 +96,7 @@ private slots:
     {
         QFETCH(QString, file);
         const auto all = wiringArtwork();
-        const Artwork* art = findArtwork(all, file);
+        const Artwork* art = findArtwork(all, file.toStdString());
         QVERIFY(art);
         const QImage img = art->draw().convertToFormat(QImage::Format_RGB32);
         const bool blueAllowed = file.startsWith("frm主回路/");

@@ -11,4 +11,12 @@ std::vector<Artwork> allArtwork()
     return all;
 }
 
+const Artwork* findArtwork(const std::vector<Artwork>& all, std::string_view file)
+{
+    for (const auto& a : all)
+        if (a.file == file)
+            return &a;
+    return nullptr;
+}
+
 } // namespace sc

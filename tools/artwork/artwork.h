@@ -8,6 +8,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sc {
@@ -27,5 +28,8 @@ std::vector<Artwork> wiringArtwork();    // menu 接线
 std::vector<Artwork> parameterArtwork(); // menu 参数讲解
 
 std::vector<Artwork> allArtwork();
+
+// The entry that writes `file`, or nullptr.
+const Artwork* findArtwork(const std::vector<Artwork>& all, std::string_view file);
 
 } // namespace sc
