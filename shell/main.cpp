@@ -2,6 +2,7 @@
 #include "app_icon.h"
 #include "course.h"
 #include "menu_font.h"
+#include "toolkit_language.h"
 
 #include <QApplication>
 
@@ -13,6 +14,7 @@ int main(int argc, char** argv)
     app.setQuitOnLastWindowClosed(false);
     app.setWindowIcon(sc::courseIcon());
     sc::applyMenuFont();
+    sc::installToolkitChinese(app);
     sc::Forms forms(sc::courseWindows());
     sc::bindCourse(forms);
     QObject::connect(&forms, &sc::Forms::programEnded, &app, &QApplication::quit);

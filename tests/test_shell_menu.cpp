@@ -3,12 +3,15 @@
 #include "shell/main_window.h"
 #include "shell/menu_font.h"
 #include "shell/page_table.h"
+#include "shell/page_lifecycle.h"
+#include "shell/toolkit_language.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -203,6 +206,23 @@ private slots:
         exit->trigger();
         QVERIFY(!forms.isLoaded("MDIForm1"));
         QTRY_COMPARE(ended.count(), 1);
+    }
+
+    // The toolkit's own menu of a page (restore, close, ...) speaks Chinese like the course.
+    void pageWindowMenuIsChinese()
+    {
+        QVERIFY(installToolkitChinese(*QCoreApplication::instance()));
+        Forms forms(courseWindows());
+        bindCourse(forms);
+        forms.show("MDIForm1");
+        openPage(forms, "frmPR02");
+        auto* page = qobject_cast<QMdiSubWindow*>(forms.window("frmPR02")->frame());
+        QVERIFY(page && page->systemMenu());
+        QStringList texts;
+        for (QAction* a : page->systemMenu()->actions())
+            texts << a->text();
+        QVERIFY2(texts.contains(u"关闭(&C)"_qs), qPrintable(texts.join(u'|')));
+        QVERIFY2(texts.contains(u"恢复(&R)"_qs), qPrintable(texts.join(u'|')));
     }
 
     // A greyed item cannot be chosen: nothing opens and nothing else changes.

@@ -5,7 +5,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-base-dev-tools libgl-dev
+packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n
           fonts-arphic-uming fonts-wqy-zenhei xvfb xauth xdotool x11-utils imagemagick
           desktop-file-utils dpkg-dev)
 

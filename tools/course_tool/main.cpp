@@ -11,6 +11,7 @@
 
 #include "shell/course.h"
 #include "shell/menu_font.h"
+#include "shell/toolkit_language.h"
 
 #include <QApplication>
 #include <QJsonDocument>
@@ -44,6 +45,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     sc::applyMenuFont(); // renders show the menu as the course does
+    sc::installToolkitChinese(app);
     QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
         return usage();
