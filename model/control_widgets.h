@@ -1,5 +1,7 @@
 // One widget class per control kind. Every control is a child widget of its container, so Qt's
 // sibling stacking gives the stored front-to-back order and clipping to the container for free.
+// The builder stops mouse events at every control, so a click reaches the window's surface
+// (Form_Click) only where no control covers it.
 #pragma once
 
 #include "page_description.h"
@@ -27,7 +29,6 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     const Control& m_control;
@@ -103,7 +104,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
 
 private:
     const Control& m_control;
@@ -116,7 +116,6 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
-    void mousePressEvent(QMouseEvent* e) override;
 };
 
 } // namespace sc

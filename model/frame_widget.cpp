@@ -1,7 +1,6 @@
 #include "appearance.h"
 #include "control_widgets.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <qdrawutil.h>
 
@@ -32,11 +31,6 @@ void FrameWidget::paintEvent(QPaintEvent*)
     p.drawText(text.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
 }
 
-void FrameWidget::mousePressEvent(QMouseEvent* e)
-{
-    e->accept();
-}
-
 PictureBoxWidget::PictureBoxWidget(const Control& c, QWidget* parent) : QWidget(parent)
 {
     setFocusPolicy(Qt::StrongFocus);
@@ -47,11 +41,6 @@ void PictureBoxWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     p.fillRect(rect(), resolveColour(sys(15), palette()));
-}
-
-void PictureBoxWidget::mousePressEvent(QMouseEvent* e)
-{
-    e->accept();
 }
 
 } // namespace sc

@@ -2,7 +2,6 @@
 #include "control_widgets.h"
 #include "label_layout.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 
 namespace sc {
@@ -39,11 +38,6 @@ void LabelWidget::paintEvent(QPaintEvent*)
     p.setPen(resolveColour(effectiveForeColor(m_control), palette()));
     p.setClipRect(rect());
     m_layout->draw(&p, QPointF(0, 0));
-}
-
-void LabelWidget::mousePressEvent(QMouseEvent* e)
-{
-    e->accept(); // a label covers the window's surface: no Form_Click through it
 }
 
 } // namespace sc
