@@ -92,13 +92,16 @@ running || fail "the program ended after the double click on the title picture"
 import -window root "$shots/2-main-window.png"
 
 # 3. Keyboard through the menu: Alt, then 参数讲解 > 功能选择 > 02.
-xdotool key alt
-sleep 0.2
-xdotool key Right Right Right Down
-sleep 0.3
-xdotool key Right
-sleep 0.3
-xdotool key Return
+choose_pr02() {
+    xdotool key alt
+    sleep 0.2
+    xdotool key Right Right Right Down
+    sleep 0.3
+    xdotool key Right
+    sleep 0.3
+    xdotool key Return
+}
+choose_pr02
 wait_for_title "$main_title - [Pr02]" "after choosing 02 in the menu"
 sleep 0.3
 import -window root "$shots/3-page-pr02.png"
@@ -122,13 +125,7 @@ xdotool mousemove 764 38 click 1
 wait_for_title "$main_title" "after the close button of Pr02"
 
 # 7. The item is choosable again: the same keys open Pr02 once more.
-xdotool key alt
-sleep 0.2
-xdotool key Right Right Right Down
-sleep 0.3
-xdotool key Right
-sleep 0.3
-xdotool key Return
+choose_pr02
 wait_for_title "$main_title - [Pr02]" "after choosing 02 again"
 
 # 8. 退出, the first item of the menu bar (the maximized page's window menu button sits left of
