@@ -11,6 +11,8 @@
 #include <QRegularExpression>
 #include <QWidget>
 
+#include <bit>
+
 namespace sc {
 namespace {
 
@@ -100,15 +102,32 @@ QList<RenderRequest> representativeStates(QSize size)
             const QString control = QString::fromStdString(c.fullName().text());
             if (c.kind == ControlKind::OptionButton)
                 states.append({name, size, {control}});
-            if (c.kind == ControlKind::CheckBox) {
-                states.append({name, size, {control}});
+            if (c.kind == ControlKind::CheckBox)
                 boxes << control;
-            }
         });
-        if (boxes.size() > 1)
-            states.append({name, size, boxes});
+        // Every combination of the boxes, singles first (they are independent of each other).
+        const int combinations = boxes.size() <= 4 ? 1 << boxes.size() : 0;
+        for (int count = 1; count <= boxes.size(); ++count)
+            for (int mask = 1; mask < combinations; ++mask) {
+                if (std::popcount(unsigned(mask)) != count)
+                    continue;
+                QStringList chosen;
+                for (int i = 0; i < boxes.size(); ++i)
+                    if (mask & (1 << i))
+                        chosen << boxes[i];
+                states.append({name, size, chosen});
+            }
     }
     return states;
+}
+
+QString stateFileName(const RenderRequest& state)
+{
+    QString file = state.page;
+    for (const auto& click : state.clicks)
+        file += QLatin1Char('+') + click;
+    file.replace(QRegularExpression(QStringLiteral("[()]")), QStringLiteral("_"));
+    return file + QStringLiteral(".png");
 }
 
 bool renderAll(const QString& dir, QSize size, QString* error)
@@ -118,11 +137,7 @@ bool renderAll(const QString& dir, QSize size, QString* error)
                                   "<style>body{font-family:sans-serif;background:#333;color:#eee}"
                                   "figure{display:inline-block;margin:8px}img{width:400px;border:1px solid #888}</style>\n");
     for (const auto& state : representativeStates(size)) {
-        QString file = state.page;
-        for (const auto& click : state.clicks)
-            file += QLatin1Char('+') + click;
-        file.replace(QRegularExpression(QStringLiteral("[()]")), QStringLiteral("_"));
-        file += QStringLiteral(".png");
+        const QString file = stateFileName(state);
         const QImage image = renderPage(state, error);
         if (image.isNull() || !image.save(QDir(dir).filePath(file))) {
             if (error->isEmpty())

@@ -19,8 +19,11 @@ struct RenderRequest {
 QImage renderPage(const RenderRequest& request, QString* error);
 
 // The states render --all shows of each window: initial, and for interactive pages each option
-// alone, each box alone and all boxes.
+// alone, and every combination of the check boxes.
 QList<RenderRequest> representativeStates(QSize size);
+
+// The file name of a state in render --all: "FrmIF开关量输入+Option1_3_.png".
+QString stateFileName(const RenderRequest& state);
 
 bool renderAll(const QString& dir, QSize size, QString* error);
 
