@@ -1,7 +1,8 @@
 #include "accessibility.h"
 
-#include "control_widgets.h"
+#include "control_kinds.h"
 
+#include <QAbstractButton>
 #include <QAccessibleWidget>
 
 namespace sc {
@@ -54,19 +55,10 @@ private:
 QAccessibleInterface* controlFactory(const QString&, QObject* object)
 {
     auto* w = qobject_cast<QWidget*>(object);
-    if (!w)
+    const ControlKindRow* row = w ? controlKindOf(w) : nullptr;
+    if (!row || row->role == QAccessible::NoRole)
         return nullptr;
-    if (dynamic_cast<LabelWidget*>(w))
-        return new ControlAccessible(w, QAccessible::StaticText);
-    if (dynamic_cast<ImageWidget*>(w))
-        return new ControlAccessible(w, QAccessible::Graphic);
-    if (auto* t = dynamic_cast<ToggleWidget*>(w))
-        return new ControlAccessible(w, t->isOption() ? QAccessible::RadioButton : QAccessible::CheckBox);
-    if (dynamic_cast<GraphicalButtonWidget*>(w))
-        return new ControlAccessible(w, QAccessible::Button);
-    if (dynamic_cast<FrameWidget*>(w))
-        return new ControlAccessible(w, QAccessible::Grouping);
-    return nullptr;
+    return new ControlAccessible(w, row->role);
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 // (Form_Click) only where no control covers it.
 #pragma once
 
-#include "page_description.h"
+#include "control_kinds.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -16,9 +16,6 @@
 #include <memory>
 
 namespace sc {
-
-// Delivers a control's event ("Click", "DblClick") to the runtime by name.
-using EventSink = std::function<void(const Control&, const char* event)>;
 
 // Opaque rectangle with the caption laid out from its top-left corner.
 class LabelWidget : public QWidget {
@@ -59,7 +56,7 @@ private:
 // A horizontal or vertical rule, both ends included, BorderWidth pixels wide.
 class LineWidget : public QWidget {
 public:
-    LineWidget(const Control& c, QWidget* parent, int dpi);
+    explicit LineWidget(QWidget* parent);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -116,6 +113,17 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+};
+
+// A timer: never shown; raises Timer every Interval while its window is loaded.
+class TimerControl : public QWidget {
+public:
+    TimerControl(std::unique_ptr<Ticker> ticker, QWidget* parent);
+    ~TimerControl() override;
+    void stop(); // no tick after Unload, though the widget itself goes later
+
+private:
+    std::unique_ptr<Ticker> m_ticker;
 };
 
 } // namespace sc

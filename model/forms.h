@@ -3,6 +3,7 @@
 #pragma once
 
 #include "page_description.h"
+#include "ticker.h"
 
 #include <QImage>
 #include <QObject>
@@ -20,13 +21,6 @@ class QMdiArea;
 class QMainWindow;
 
 namespace sc {
-
-// A repeating tick source; the renderer uses QTimer, tests substitute a clock they step by hand.
-class Ticker {
-public:
-    virtual ~Ticker() = default;
-};
-using TickerFactory = std::function<std::unique_ptr<Ticker>(int intervalMs, std::function<void()> tick)>;
 
 // A window that has been loaded: its widgets and the access the handlers need.
 class LiveWindow {

@@ -8,7 +8,6 @@ namespace sc {
 
 FrameWidget::FrameWidget(const Control& c, QWidget* parent) : QWidget(parent), m_control(c)
 {
-    setFont(resolveFont(c.font.value_or(Font{})));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QString::fromStdString(c.caption));
 }
@@ -16,7 +15,7 @@ FrameWidget::FrameWidget(const Control& c, QWidget* parent) : QWidget(parent), m
 void FrameWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    const QColor back = resolveColour(effectiveBackColor(m_control), palette());
+    const QColor back = palette().color(QPalette::Window);
     p.fillRect(rect(), back);
     const QFontMetrics fm(font());
     const int mid = fm.height() / 2;
@@ -27,7 +26,7 @@ void FrameWidget::paintEvent(QPaintEvent*)
         return;
     const QRect text(8, 0, fm.horizontalAdvance(caption) + 2, fm.height());
     p.fillRect(text, back);
-    p.setPen(resolveColour(effectiveForeColor(m_control), palette()));
+    p.setPen(palette().color(QPalette::WindowText));
     p.drawText(text.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
 }
 
@@ -40,7 +39,21 @@ PictureBoxWidget::PictureBoxWidget(const Control& c, QWidget* parent) : QWidget(
 void PictureBoxWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), resolveColour(sys(15), palette()));
+    p.fillRect(rect(), palette().color(QPalette::Window));
+}
+
+QWidget* buildFrame(BuildContext& ctx, const Control& c, QWidget* parent)
+{
+    auto* w = new FrameWidget(c, parent);
+    buildControls(ctx, c.children, w);
+    return w;
+}
+
+QWidget* buildPictureBox(BuildContext& ctx, const Control& c, QWidget* parent)
+{
+    auto* w = new PictureBoxWidget(c, parent);
+    buildControls(ctx, c.children, w);
+    return w;
 }
 
 } // namespace sc

@@ -1,5 +1,6 @@
 #include "appearance.h"
 #include "control_widgets.h"
+#include "picture_source.h"
 
 #include <QPainter>
 #include <QStyleOptionFocusRect>
@@ -11,7 +12,6 @@ GraphicalButtonWidget::GraphicalButtonWidget(const Control& c, QImage picture, Q
     : QAbstractButton(parent), m_control(c), m_picture(QPixmap::fromImage(std::move(picture)))
 {
     setFocusPolicy(Qt::StrongFocus);
-    setFont(resolveFont(c.font.value_or(Font{})));
     setAccessibleName(QStringLiteral("关闭"));
 }
 
@@ -19,7 +19,7 @@ void GraphicalButtonWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
     const bool pressed = isDown();
-    p.fillRect(rect(), resolveColour(effectiveBackColor(m_control), palette()));
+    p.fillRect(rect(), palette().color(QPalette::Window));
     // The picture is drawn unmasked at its own size, centred; pressed shifts it like the edge.
     if (!m_picture.isNull()) {
         const QSize s = m_picture.deviceIndependentSize().toSize();
@@ -33,6 +33,13 @@ void GraphicalButtonWidget::paintEvent(QPaintEvent*)
         focus.rect = rect().adjusted(4, 4, -4, -4);
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
     }
+}
+
+QWidget* buildGraphicalButton(BuildContext& ctx, const Control& c, QWidget* parent)
+{
+    auto* w = new GraphicalButtonWidget(c, decodePicture(c.picture), parent);
+    QObject::connect(w, &QAbstractButton::clicked, w, [sink = ctx.sink, &c] { sink(c, "Click"); });
+    return w;
 }
 
 } // namespace sc

@@ -1,4 +1,5 @@
 #include "control_widgets.h"
+#include "picture_source.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -52,6 +53,24 @@ void ImageWidget::mouseReleaseEvent(QMouseEvent* e)
         return; // the handler may have unloaded this window
     }
     m_pressed = false;
+}
+
+QWidget* buildImage(BuildContext& ctx, const Control& c, QWidget* parent)
+{
+    auto* w = new ImageWidget(c, decodePicture(c.picture), ctx.sink, parent);
+    if (!ctx.window.caption.empty()) // a page's picture is named after the page
+        w->setAccessibleName(QString::fromStdString(ctx.window.caption));
+    return w;
+}
+
+// Stretched, the picture fills the stored box; otherwise the box takes the picture's own size.
+QRect placeImage(const WindowMetrics& metrics, const Control& c, const QWidget* w)
+{
+    QRect r = metrics.rect(c.left, c.top, c.width, c.height);
+    const QImage& picture = static_cast<const ImageWidget*>(w)->picture();
+    if (!c.stretch && !picture.isNull())
+        r.setSize(metrics.pictureSize(picture.size()));
+    return r;
 }
 
 } // namespace sc

@@ -9,7 +9,6 @@ namespace sc {
 LabelWidget::LabelWidget(const Control& c, QWidget* parent)
     : QWidget(parent), m_control(c), m_caption(QString::fromStdString(c.caption))
 {
-    setFont(resolveFont(c.font.value_or(Font{})));
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Read aloud without the private-use marks, line breaks as spaces.
     QString spoken = normaliseBreaks(m_caption);
@@ -30,14 +29,19 @@ QStringList LabelWidget::lines() const
 void LabelWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), resolveColour(effectiveBackColor(m_control), palette()));
+    p.fillRect(rect(), palette().color(QPalette::Window));
     if (m_caption.isEmpty())
         return;
     if (!m_layout)
         m_layout = layoutCaption(m_caption, font(), width());
-    p.setPen(resolveColour(effectiveForeColor(m_control), palette()));
+    p.setPen(palette().color(QPalette::WindowText));
     p.setClipRect(rect());
     m_layout->draw(&p, QPointF(0, 0));
+}
+
+QWidget* buildLabel(BuildContext&, const Control& c, QWidget* parent)
+{
+    return new LabelWidget(c, parent);
 }
 
 } // namespace sc

@@ -2,22 +2,6 @@
 
 namespace sc {
 
-const char* kindName(ControlKind k)
-{
-    switch (k) {
-    case ControlKind::Label: return "Label";
-    case ControlKind::Image: return "Image";
-    case ControlKind::Line: return "Line";
-    case ControlKind::CommandButton: return "CommandButton";
-    case ControlKind::CheckBox: return "CheckBox";
-    case ControlKind::OptionButton: return "OptionButton";
-    case ControlKind::Frame: return "Frame";
-    case ControlKind::PictureBox: return "PictureBox";
-    case ControlKind::Timer: return "Timer";
-    }
-    return "?";
-}
-
 static Control base(ControlKind kind, const Name& n, int left, int top, int width, int height)
 {
     Control c;
@@ -140,16 +124,23 @@ Colour effectiveBackColor(const Control& c)
 
 Colour effectiveForeColor(const Control& c)
 {
-    return c.foreColor.value_or(sys(18));
+    return c.foreColor.value_or(c.kind == ControlKind::Line ? sys(8) : sys(18));
 }
+
+namespace {
+void walk(const std::vector<Control>& controls, const Control* container,
+          const std::function<void(const Control&, const Control*)>& fn)
+{
+    for (const auto& c : controls) {
+        fn(c, container);
+        walk(c.children, &c, fn);
+    }
+}
+} // namespace
 
 void forEachControl(const std::vector<Control>& controls, const std::function<void(const Control&, const Control*)>& fn)
 {
-    for (const auto& c : controls) {
-        fn(c, nullptr);
-        for (const auto& child : c.children)
-            fn(child, &c);
-    }
+    walk(controls, nullptr, fn);
 }
 
 } // namespace sc

@@ -40,7 +40,7 @@ inline Font songti(double points, Weight w) { return {"宋体", points, w}; }
 inline Font heiti(double points, Weight w) { return {"黑体", points, w}; }
 
 enum class ControlKind { Label, Image, Line, CommandButton, CheckBox, OptionButton, Frame, PictureBox, Timer };
-const char* kindName(ControlKind);
+const char* kindName(ControlKind); // from the kind's row (control_kinds.h)
 
 // Name(Index) of a control; index -1 means the control is not an array member.
 struct Name {
@@ -147,7 +147,8 @@ struct WindowDescription {
 WindowDescription Page(std::string name, std::string caption, int clientWidth, int clientHeight,
                        std::optional<Colour> back, std::vector<Control> controls);
 
-// Effective (default-applied) colours and fonts of a control, as the renderer and the dump use them.
+// Effective (default-applied) colours of a control, as the renderer and the dump use them;
+// a Line is drawn in the window text colour.
 Colour effectiveBackColor(const Control&);
 Colour effectiveForeColor(const Control&);
 

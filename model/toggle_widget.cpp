@@ -13,7 +13,6 @@ ToggleWidget::ToggleWidget(const Control& c, QWidget* parent) : QAbstractButton(
     setCheckable(true);
     setAutoExclusive(isOption()); // options form one group per container
     setFocusPolicy(Qt::StrongFocus);
-    setFont(resolveFont(c.font.value_or(Font{})));
     setText(QString::fromStdString(c.caption));
 }
 
@@ -44,7 +43,7 @@ bool ToggleWidget::hitButton(const QPoint& pos) const
 void ToggleWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.fillRect(rect(), resolveColour(effectiveBackColor(m_control), palette()));
+    p.fillRect(rect(), palette().color(QPalette::Window));
 
     QStyleOptionButton glyph;
     glyph.initFrom(this);
@@ -60,7 +59,7 @@ void ToggleWidget::paintEvent(QPaintEvent*)
         m_layout = layoutCaption(text(), font(), area.width());
     const qreal blockHeight = m_layout->lineCount() * lineGrid(font()).step;
     const QPointF origin(area.left(), area.top() + (area.height() - blockHeight) / 2);
-    p.setPen(resolveColour(effectiveForeColor(m_control), palette()));
+    p.setPen(palette().color(QPalette::WindowText));
     p.save();
     p.setClipRect(area);
     m_layout->draw(&p, origin);
@@ -71,6 +70,17 @@ void ToggleWidget::paintEvent(QPaintEvent*)
         focus.rect = QRectF(origin, QSizeF(m_layout->boundingRect().width(), blockHeight)).toAlignedRect().adjusted(-1, 0, 1, 0) & area;
         style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
     }
+}
+
+QWidget* buildToggle(BuildContext& ctx, const Control& c, QWidget* parent)
+{
+    auto* w = new ToggleWidget(c, parent);
+    // A check box raises Click on every change of Value; an option when it becomes selected.
+    QObject::connect(w, &QAbstractButton::toggled, w, [sink = ctx.sink, &c](bool on) {
+        if (on || c.kind == ControlKind::CheckBox)
+            sink(c, "Click");
+    });
+    return w;
 }
 
 } // namespace sc

@@ -4,27 +4,16 @@
 #include "control_widgets.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
-#include <QImageReader>
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 #include <algorithm>
 
 namespace sc {
 namespace {
-
-QImage decodePicture(const std::string& resource)
-{
-    if (resource.empty())
-        return {};
-    QImageReader reader(QString::fromStdString(resource));
-    return reader.read(); // an absent picture shows nothing
-}
 
 // The window's own surface: its BackColor, and Form_Click / Form_DblClick where no control covers it.
 class ClientArea : public QWidget {
@@ -95,218 +84,136 @@ private:
     std::string m_name;
 };
 
-struct BuildContext {
-    Forms& forms;
-    LiveWindowImpl& window;
-    int dpi;
-    EventSink sink;
-};
-
-QRect placeOf(const Control& c, int dpi)
+// The menu tree of an MDIForm: each item's Click is raised by the item's name.
+void addMenuItems(Forms& forms, const std::string& window, LiveWindowImpl& live, QWidget* into, const std::vector<MenuItem>& items)
 {
-    return twipsRect(c.left, c.top, c.width, c.height, dpi);
-}
-
-using ControlBuilder = QWidget* (*)(BuildContext&, const Control&, QWidget* parent);
-void buildChildren(BuildContext& ctx, const std::vector<Control>& controls, QWidget* container);
-
-QWidget* buildLabel(BuildContext& ctx, const Control& c, QWidget* parent)
-{
-    auto* w = new LabelWidget(c, parent);
-    w->setGeometry(placeOf(c, ctx.dpi));
-    return w;
-}
-
-QWidget* buildImage(BuildContext& ctx, const Control& c, QWidget* parent)
-{
-    auto* w = new ImageWidget(c, decodePicture(c.picture), ctx.sink, parent);
-    if (!ctx.window.description().caption.empty()) // a page's picture is named after the page
-        w->setAccessibleName(QString::fromStdString(ctx.window.description().caption));
-    QRect r = placeOf(c, ctx.dpi);
-    if (!c.stretch && !w->picture().isNull())
-        r.setSize(w->picture().size());
-    w->setGeometry(r);
-    return w;
-}
-
-QWidget* buildLine(BuildContext& ctx, const Control& c, QWidget* parent)
-{
-    return new LineWidget(c, parent, ctx.dpi);
-}
-
-QWidget* buildCommandButton(BuildContext& ctx, const Control& c, QWidget* parent)
-{
-    auto* w = new GraphicalButtonWidget(c, decodePicture(c.picture), parent);
-    w->setGeometry(placeOf(c, ctx.dpi));
-    QObject::connect(w, &QAbstractButton::clicked, w, [sink = ctx.sink, &c] { sink(c, "Click"); });
-    return w;
-}
-
-QWidget* buildToggle(BuildContext& ctx, const Control& c, QWidget* parent)
-{
-    auto* w = new ToggleWidget(c, parent);
-    w->setGeometry(placeOf(c, ctx.dpi));
-    // A check box raises Click on every change of Value; an option when it becomes selected.
-    QObject::connect(w, &QAbstractButton::toggled, w, [sink = ctx.sink, &c](bool on) {
-        if (on || c.kind == ControlKind::CheckBox)
-            sink(c, "Click");
-    });
-    return w;
-}
-
-QWidget* buildFrame(BuildContext& ctx, const Control& c, QWidget* parent)
-{
-    auto* w = new FrameWidget(c, parent);
-    w->setGeometry(placeOf(c, ctx.dpi));
-    buildChildren(ctx, c.children, w);
-    return w;
-}
-
-QWidget* buildPictureBox(BuildContext& ctx, const Control& c, QWidget* parent)
-{
-    auto* w = new PictureBoxWidget(c, parent);
-    w->setGeometry(placeOf(c, ctx.dpi));
-    buildChildren(ctx, c.children, w);
-    return w;
-}
-
-QWidget* buildTimer(BuildContext&, const Control&, QWidget*)
-{
-    return nullptr; // never drawn; its ticker is started once the window is built
-}
-
-// The one table of control kinds.
-const std::map<ControlKind, ControlBuilder> builders = {
-    {ControlKind::Label, buildLabel},
-    {ControlKind::Image, buildImage},
-    {ControlKind::Line, buildLine},
-    {ControlKind::CommandButton, buildCommandButton},
-    {ControlKind::CheckBox, buildToggle},
-    {ControlKind::OptionButton, buildToggle},
-    {ControlKind::Frame, buildFrame},
-    {ControlKind::PictureBox, buildPictureBox},
-    {ControlKind::Timer, buildTimer},
-};
-
-bool takesFocus(ControlKind k)
-{
-    return k == ControlKind::CommandButton || k == ControlKind::CheckBox || k == ControlKind::OptionButton
-        || k == ControlKind::PictureBox;
-}
-
-// Created last-to-first, so that each new sibling lands on top and the first listed is in front.
-void buildChildren(BuildContext& ctx, const std::vector<Control>& controls, QWidget* container)
-{
-    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
-        const Control& c = *it;
-        QWidget* w = builders.at(c.kind)(ctx, c, container);
-        if (!w)
-            continue;
-        w->setObjectName(QString::fromStdString(c.fullName().text()));
-        w->setAttribute(Qt::WA_NoMousePropagation);
-        if (!c.visible)
-            w->hide();
-        ctx.window.addControl(c, w, takesFocus(c.kind));
+    for (const auto& item : items) {
+        const QString text = QString::fromStdString(item.caption);
+        QAction* action = nullptr;
+        if (item.submenu) {
+            auto* menu = new QMenu(text, into);
+            addMenuItems(forms, window, live, menu, item.children);
+            action = menu->menuAction();
+        } else {
+            action = new QAction(text, into);
+            QObject::connect(action, &QAction::triggered, into,
+                             [&forms, window, handler = item.name + "_Click"] { forms.raise(window, handler); });
+        }
+        action->setObjectName(QString::fromStdString(item.name));
+        action->setEnabled(item.enabled);
+        into->addAction(action);
+        live.addMenuItem(item.name, action);
     }
+}
+
+// The main window: its menu bar and the page area where the pages open.
+void buildMainFrame(Forms& forms, const WindowDescription& d, LiveWindowImpl& live)
+{
+    auto* main = new MainFrame(forms, d.name);
+    main->setWindowTitle(QString::fromStdString(d.caption));
+    auto* area = new QMdiArea(main);
+    area->setObjectName(QStringLiteral("MDIClient"));
+    area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    area->setBackground(resolveColour(d.effectiveBackColor(), area->palette()));
+    main->setCentralWidget(area);
+    main->resize(live.metrics().size(d.clientWidth, d.clientHeight));
+    addMenuItems(forms, d.name, live, main->menuBar(), d.menu);
+    live.setWidgets(main, area);
+}
+
+// A page: a sub-window of the main window's page area, hidden until Show.
+QWidget* buildPageFrame(Forms& forms, const WindowDescription& d, LiveWindowImpl& live)
+{
+    auto* area = forms.mdiArea();
+    Q_ASSERT(area);
+    auto* sub = new PageFrame(forms, d.name);
+    auto* client = new ClientArea(forms, d, sub);
+    sub->setWidget(client);
+    sub->setWindowTitle(QString::fromStdString(d.caption));
+    sub->setAttribute(Qt::WA_DeleteOnClose, false);
+    area->addSubWindow(sub);
+    const QSize clientSize = live.metrics().size(d.clientWidth, d.clientHeight);
+    sub->resize(clientSize + (sub->size() - client->size()));
+    client->resize(clientSize);
+    sub->hide();
+    live.setWidgets(sub, client);
+    return client;
+}
+
+// Any other form: a top-level window, frameless when it has neither caption nor control box.
+QWidget* buildTopLevel(Forms& forms, const WindowDescription& d, LiveWindowImpl& live)
+{
+    auto* client = new ClientArea(forms, d, nullptr);
+    if (d.caption.empty() && !d.controlBox)
+        client->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    client->setWindowTitle(QString::fromStdString(d.caption));
+    client->resize(live.metrics().size(d.clientWidth, d.clientHeight));
+    live.setWidgets(client, client);
+    return client;
 }
 
 } // namespace
 
 std::unique_ptr<LiveWindowImpl> WindowBuilder::build(Forms& forms, const WindowDescription& d)
 {
-    auto live = std::make_unique<LiveWindowImpl>(d);
-    const QString caption = QString::fromStdString(d.caption);
+    auto live = std::make_unique<LiveWindowImpl>(d, WindowMetrics::forScreen());
     QWidget* container = nullptr;
-    const int dpi = QGuiApplication::primaryScreen() ? int(QGuiApplication::primaryScreen()->logicalDotsPerInchX()) : 96;
-    const QSize clientSize(twipsToPx(d.clientWidth, dpi), twipsToPx(d.clientHeight, dpi));
-
-    if (d.kind == WindowKind::MDIForm) {
-        auto* main = new MainFrame(forms, d.name);
-        main->setWindowTitle(caption);
-        auto* area = new QMdiArea(main);
-        area->setObjectName(QStringLiteral("MDIClient"));
-        area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
-        area->setBackground(resolveColour(d.effectiveBackColor(), area->palette()));
-        main->setCentralWidget(area);
-        main->resize(clientSize);
-        std::function<void(QWidget*, const std::vector<MenuItem>&)> addItems = [&](QWidget* into, const std::vector<MenuItem>& items) {
-            for (const auto& item : items) {
-                const QString text = QString::fromStdString(item.caption);
-                QAction* action = nullptr;
-                if (item.submenu) {
-                    auto* menu = new QMenu(text, into);
-                    addItems(menu, item.children);
-                    action = menu->menuAction();
-                } else {
-                    action = new QAction(text, into);
-                    QObject::connect(action, &QAction::triggered, main,
-                                     [&forms, window = d.name, handler = item.name + "_Click"] { forms.raise(window, handler); });
-                }
-                action->setObjectName(QString::fromStdString(item.name));
-                action->setEnabled(item.enabled);
-                into->addAction(action);
-                live->m_menu[item.name] = action;
-            }
-        };
-        addItems(main->menuBar(), d.menu);
-        live->m_frame = main;
-        live->m_client = area;
-    } else if (d.mdiChild) {
-        QMainWindow* main = forms.mainWindow();
-        auto* area = forms.mdiArea();
-        Q_ASSERT(main && area);
-        auto* sub = new PageFrame(forms, d.name);
-        auto* client = new ClientArea(forms, d, sub);
-        sub->setWidget(client);
-        sub->setWindowTitle(caption);
-        sub->setAttribute(Qt::WA_DeleteOnClose, false);
-        area->addSubWindow(sub);
-        sub->resize(clientSize + (sub->size() - client->size()));
-        client->resize(clientSize);
-        sub->hide();
-        live->m_frame = sub;
-        live->m_client = container = client;
-    } else {
-        auto* client = new ClientArea(forms, d, nullptr);
-        if (d.caption.empty() && !d.controlBox)
-            client->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-        client->setWindowTitle(caption);
-        client->resize(clientSize);
-        live->m_frame = live->m_client = container = client;
-    }
-    live->m_frame->setObjectName(QString::fromStdString(d.name));
+    if (d.kind == WindowKind::MDIForm)
+        buildMainFrame(forms, d, *live);
+    else if (d.mdiChild)
+        container = buildPageFrame(forms, d, *live);
+    else
+        container = buildTopLevel(forms, d, *live);
+    live->frame()->setObjectName(QString::fromStdString(d.name));
 
     if (container) {
-        BuildContext ctx{forms, *live, dpi, [&forms, name = d.name](const Control& c, const char* event) {
-                             forms.raise(name, c.name + "_" + event, c.index);
-                         }};
-        buildChildren(ctx, d.controls, container);
-        std::stable_sort(live->m_tabOrder.begin(), live->m_tabOrder.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (size_t i = 1; i < live->m_tabOrder.size(); ++i)
-            QWidget::setTabOrder(live->m_tabOrder[i - 1].second, live->m_tabOrder[i].second);
+        BuildContext ctx{
+            d, live->metrics(),
+            [&forms, name = d.name](const Control& c, const char* event) { forms.raise(name, c.name + "_" + event, c.index); },
+            [&forms](int interval, std::function<void()> tick) { return forms.makeTicker(interval, std::move(tick)); },
+            [w = live.get()](const Control& c, QWidget* widget, bool takesFocus) { w->addControl(c, widget, takesFocus); },
+        };
+        buildControls(ctx, d.controls, container);
+        live->setTabOrder();
     }
-    forEachControl(d.controls, [&](const Control& c, const Control*) {
-        if (c.kind == ControlKind::Timer && c.enabled && c.interval > 0)
-            live->m_tickers.push_back(forms.makeTicker(c.interval, [&forms, name = d.name, handler = c.name + "_Timer", index = c.index] {
-                forms.raise(name, handler, index);
-            }));
-    });
     return live;
 }
 
-void LiveWindowImpl::addControl(const Control& c, QWidget* w, bool focusable)
+void LiveWindowImpl::setWidgets(QWidget* frame, QWidget* client)
+{
+    m_frame = frame;
+    m_client = client;
+}
+
+void LiveWindowImpl::addControl(const Control& c, QWidget* w, bool takesFocus)
 {
     m_controls[{c.name, c.index}] = w;
-    if (focusable && c.tabIndex)
+    if (takesFocus && c.tabIndex)
         m_tabOrder.emplace_back(*c.tabIndex, w);
-    else
-        w->setFocusPolicy(Qt::NoFocus);
+}
+
+void LiveWindowImpl::addMenuItem(const std::string& name, QAction* action)
+{
+    m_menu[name] = action;
+}
+
+void LiveWindowImpl::setTabOrder()
+{
+    std::stable_sort(m_tabOrder.begin(), m_tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 1; i < m_tabOrder.size(); ++i)
+        QWidget::setTabOrder(m_tabOrder[i - 1].second, m_tabOrder[i].second);
+}
+
+void LiveWindowImpl::stopTimers()
+{
+    for (const auto& [name, w] : m_controls)
+        if (auto* timer = dynamic_cast<TimerControl*>(w))
+            timer->stop();
 }
 
 LiveWindowImpl::~LiveWindowImpl()
 {
-    m_tickers.clear();
+    stopTimers();
     delete m_frame.data();
 }
 
@@ -331,7 +238,7 @@ bool LiveWindowImpl::menuEnabled(std::string_view item) const
 void LiveWindowImpl::setWidth(int twips)
 {
     if (m_frame)
-        m_frame->resize(twipsToPx(twips, m_frame->logicalDpiX()), m_frame->height());
+        m_frame->resize(m_metrics.px(twips), m_frame->height());
 }
 
 QList<QWidget*> LiveWindowImpl::focusChain() const
@@ -345,7 +252,7 @@ QList<QWidget*> LiveWindowImpl::focusChain() const
 
 void LiveWindowImpl::takeDown()
 {
-    m_tickers.clear(); // no tick after Unload
+    stopTimers(); // no tick after Unload
     if (!m_frame)
         return;
     QWidget* frame = m_frame;

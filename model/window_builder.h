@@ -2,6 +2,7 @@
 #pragma once
 
 #include "forms.h"
+#include "window_metrics.h"
 
 #include <QAction>
 #include <QMdiSubWindow>
@@ -13,7 +14,7 @@ namespace sc {
 
 class LiveWindowImpl final : public LiveWindow {
 public:
-    LiveWindowImpl(const WindowDescription& d) : m_description(d) {}
+    LiveWindowImpl(const WindowDescription& d, WindowMetrics metrics) : m_description(d), m_metrics(metrics) {}
     ~LiveWindowImpl() override;
 
     const WindowDescription& description() const override { return m_description; }
@@ -26,19 +27,25 @@ public:
 
     // Visible controls that take the focus, by rising TabIndex.
     QList<QWidget*> focusChain() const;
-    void addControl(const Control& c, QWidget* w, bool focusable);
+    const WindowMetrics& metrics() const { return m_metrics; }
+
+    // Filled in by the builder.
+    void setWidgets(QWidget* frame, QWidget* client);
+    void addControl(const Control& c, QWidget* w, bool takesFocus);
+    void addMenuItem(const std::string& name, QAction* action);
+    void setTabOrder(); // by rising TabIndex, ties in stored order
     // Hides the window now and lets Qt delete it once the current event is done with it.
     void takeDown();
 
 private:
-    friend class WindowBuilder;
+    void stopTimers();
     const WindowDescription& m_description;
+    WindowMetrics m_metrics;
     QPointer<QWidget> m_frame;
     QPointer<QWidget> m_client;
     std::map<std::pair<std::string, int>, QWidget*> m_controls;
     std::map<std::string, QAction*, std::less<>> m_menu;
     std::vector<std::pair<int, QWidget*>> m_tabOrder;
-    std::vector<std::unique_ptr<Ticker>> m_tickers;
 };
 
 class WindowBuilder {

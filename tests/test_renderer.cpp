@@ -346,6 +346,34 @@ private slots:
         QCOMPARE(ended.size(), 1);
         QCOMPARE(unloads, 0);
     }
+
+    // Containers nest: a frame inside a picture box inside a frame, each level built and walked.
+    void controlsOfEveryLevelAreWalkedAndBuilt()
+    {
+        auto page = Page("Nested", "Nested", 4680, 3195, std::nullopt, {
+            Frame({"Frame1", 0}, 0, 0, 3000, 3000, "outer", songti(9, Regular), 1, {
+                PictureBox("Picture1", 150, 300, 2500, 2500, 2, {
+                    Frame({"Frame1", 1}, 150, 150, 2000, 2000, "inner", songti(9, Regular), 3, {
+                        Label("Label1", 150, 300, 1000, 300, "deep", songti(9, Regular), 4),
+                    }),
+                }),
+            }),
+        });
+        std::vector<std::pair<std::string, std::string>> walked; // control, its container
+        forEachControl(page.controls, [&](const Control& c, const Control* container) {
+            walked.emplace_back(c.fullName().text(), container ? container->fullName().text() : "");
+        });
+        const std::vector<std::pair<std::string, std::string>> expected{
+            {"Frame1(0)", ""}, {"Picture1", "Frame1(0)"}, {"Frame1(1)", "Picture1"}, {"Label1", "Frame1(1)"}};
+        QCOMPARE(walked, expected);
+
+        Forms forms({mainForm(), page});
+        LiveWindow* w = forms.show("Nested");
+        QWidget* label = w->control("Label1");
+        QVERIFY(label);
+        QCOMPARE(label->parentWidget(), w->control("Frame1", 1));
+        QCOMPARE(label->mapTo(w->client(), QPoint(0, 0)), QPoint(30, 50)); // 450 twips across, 750 down
+    }
 };
 
 QTEST_MAIN(RendererTest)

@@ -46,12 +46,6 @@ std::set<int> indicesOf(const std::vector<Control>& controls, const std::string&
 
 QRect rectOf(const Control& c) { return {c.left, c.top, c.width, c.height}; }
 
-bool takesFocus(ControlKind k)
-{
-    return k == ControlKind::CommandButton || k == ControlKind::CheckBox || k == ControlKind::OptionButton
-        || k == ControlKind::PictureBox;
-}
-
 struct SignalPage {
     const char* window;
     int signalCount;
@@ -150,7 +144,7 @@ void WiringPages::signalPagesFollowTheScheme()
     // Opening gives the focus to the lowest TabIndex that can take it: the close button.
     const Control* first = nullptr;
     forEachControl(controls, [&](const Control& c, const Control*) {
-        if (takesFocus(c.kind) && c.visible && (!first || *c.tabIndex < *first->tabIndex))
+        if (controlKind(c.kind).takesFocus && c.visible && (!first || *c.tabIndex < *first->tabIndex))
             first = &c;
     });
     QCOMPARE(first->fullName().text(), std::string("Command1"));

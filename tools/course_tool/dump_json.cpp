@@ -1,5 +1,6 @@
 #include "dump_json.h"
 
+#include "model/control_kinds.h"
 #include "model/picture_format.h"
 
 #include <QFile>
@@ -68,63 +69,42 @@ QJsonArray menuJson(const std::vector<MenuItem>& items)
 
 } // namespace
 
+// Exactly the properties the control's kind has, as its row lists them.
 QJsonObject controlToJson(const Control& c)
 {
-    QJsonObject o{{"kind", kindName(c.kind)},
+    using namespace property;
+    const ControlKindRow& row = controlKind(c.kind);
+    QJsonObject o{{"kind", row.name},
                   {"name", text(c.name)},
                   {"index", c.index < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(c.index)}};
-    switch (c.kind) {
-    case ControlKind::Line:
+    if (row.has(place))
+        o["left"] = c.left, o["top"] = c.top;
+    if (row.has(size))
+        o["width"] = c.width, o["height"] = c.height;
+    if (row.has(lineEnds))
         o["x1"] = c.x1, o["y1"] = c.y1, o["x2"] = c.x2, o["y2"] = c.y2, o["borderWidth"] = c.borderWidth;
-        return o;
-    case ControlKind::Timer:
-        o["left"] = c.left, o["top"] = c.top, o["interval"] = c.interval, o["enabled"] = c.enabled;
-        return o;
-    default:
-        break;
-    }
-    o["left"] = c.left, o["top"] = c.top, o["width"] = c.width, o["height"] = c.height;
-    switch (c.kind) {
-    case ControlKind::Label:
-    case ControlKind::Frame:
-        o["caption"] = text(c.caption);
-        o["font"] = fontJson(c);
-        o["backColor"] = colourText(effectiveBackColor(c));
-        o["foreColor"] = colourText(effectiveForeColor(c));
-        o["visible"] = c.visible;
-        o["tabIndex"] = tabIndexJson(c);
-        if (c.kind == ControlKind::Frame)
-            o["children"] = controlsJson(c.children);
-        break;
-    case ControlKind::Image:
-        o["stretch"] = c.stretch;
-        o["picture"] = pictureJson(c.picture);
-        o["visible"] = c.visible;
-        break;
-    case ControlKind::CommandButton:
+    if (row.has(style))
         o["style"] = c.style;
+    if (row.has(caption))
         o["caption"] = text(c.caption);
+    if (row.has(font))
         o["font"] = fontJson(c);
+    if (row.has(backColor))
         o["backColor"] = colourText(effectiveBackColor(c));
-        o["picture"] = pictureJson(c.picture);
-        o["tabIndex"] = tabIndexJson(c);
-        break;
-    case ControlKind::CheckBox:
-    case ControlKind::OptionButton:
-        o["caption"] = text(c.caption);
-        o["font"] = fontJson(c);
-        o["backColor"] = colourText(effectiveBackColor(c));
+    if (row.has(foreColor))
         o["foreColor"] = colourText(effectiveForeColor(c));
+    if (row.has(stretch))
+        o["stretch"] = c.stretch;
+    if (row.has(picture))
+        o["picture"] = pictureJson(c.picture);
+    if (row.has(visible))
+        o["visible"] = c.visible;
+    if (row.has(tabIndex))
         o["tabIndex"] = tabIndexJson(c);
-        break;
-    case ControlKind::PictureBox:
-        o["backColor"] = colourText(sys(15));
-        o["tabIndex"] = tabIndexJson(c);
+    if (row.has(timing))
+        o["interval"] = c.interval, o["enabled"] = c.enabled;
+    if (row.has(children))
         o["children"] = controlsJson(c.children);
-        break;
-    default:
-        break;
-    }
     return o;
 }
 

@@ -1,0 +1,81 @@
+// The one table of control kinds. A row says what a kind is called, how its widget is built,
+// whether Tab reaches it, what a screen reader calls it and which properties it has. What every
+// control has (place, font, colours, visibility, name) is applied once, by applyCommonProperties;
+// a kind's builder does only what is its own.
+#pragma once
+
+#include "page_description.h"
+#include "ticker.h"
+#include "window_metrics.h"
+
+#include <QAccessible>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace sc {
+
+// Delivers a control's event ("Click", "Timer") to the runtime by name.
+using EventSink = std::function<void(const Control&, const char* event)>;
+
+// What a kind's builder may use of the window being built.
+struct BuildContext {
+    const WindowDescription& window;
+    const WindowMetrics& metrics;
+    EventSink sink;
+    TickerFactory makeTicker;
+    std::function<void(const Control&, QWidget*, bool takesFocus)> added; // after the common step
+};
+
+// The properties a kind has; the dump writes exactly these, the common step applies its share.
+namespace property {
+enum : unsigned {
+    place = 1u << 0,    // left, top
+    size = 1u << 1,     // width, height
+    lineEnds = 1u << 2, // x1, y1, x2, y2, borderWidth
+    caption = 1u << 3,
+    font = 1u << 4,
+    backColor = 1u << 5,
+    foreColor = 1u << 6,
+    visible = 1u << 7,
+    tabIndex = 1u << 8,
+    stretch = 1u << 9,
+    picture = 1u << 10,
+    style = 1u << 11,
+    timing = 1u << 12, // interval, enabled
+    children = 1u << 13,
+};
+} // namespace property
+
+using ControlBuilder = QWidget* (*)(BuildContext&, const Control&, QWidget* parent);
+// Where a control sits in its container, in pixels; nullptr in a row means its box.
+using ControlPlacement = QRect (*)(const WindowMetrics&, const Control&, const QWidget*);
+
+struct ControlKindRow {
+    ControlKind kind;
+    const char* name;
+    ControlBuilder build;
+    ControlPlacement place;
+    bool takesFocus;
+    QAccessible::Role role; // NoRole: the toolkit's own description
+    unsigned properties;
+
+    bool has(unsigned p) const { return (properties & p) == p; }
+};
+
+const ControlKindRow& controlKind(ControlKind);
+const std::vector<ControlKindRow>& controlKinds();
+
+// Builds the controls into their container, last-to-first so the first listed is in front.
+void buildControls(BuildContext& ctx, const std::vector<Control>& controls, QWidget* container);
+
+// Place, font, colours, visibility and object name, as the control's row says it has them.
+void applyCommonProperties(const WindowMetrics& metrics, const Control& c, QWidget* w);
+
+// The row of the control a widget was built for, or nullptr for any other widget.
+const ControlKindRow* controlKindOf(const QObject* widget);
+
+} // namespace sc

@@ -1,0 +1,60 @@
+#include "control_kinds.h"
+
+#include <QWidget>
+
+namespace sc {
+
+namespace {
+constexpr const char* kindProperty = "sc.controlKind";
+}
+
+void applyCommonProperties(const WindowMetrics& metrics, const Control& c, QWidget* w)
+{
+    const ControlKindRow& row = controlKind(c.kind);
+    if (!w->property(kindProperty).isValid()) {
+        w->setProperty(kindProperty, int(c.kind));
+        // The toolkit describes a widget as soon as it is made (an accessible name set while
+        // constructing); that generic description goes, so the next question gets the kind's own.
+        if (QAccessibleInterface* early = QAccessible::queryAccessibleInterface(w))
+            QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
+    }
+    w->setObjectName(QString::fromStdString(c.fullName().text()));
+    w->setGeometry(row.place ? row.place(metrics, c, w) : metrics.rect(c.left, c.top, c.width, c.height));
+    if (row.has(property::font))
+        w->setFont(metrics.font(c.font.value_or(Font{})));
+    // The widgets paint with their palette's Window (BackColor) and WindowText (ForeColor).
+    if (row.has(property::backColor) || row.has(property::foreColor)) {
+        QPalette palette = w->palette();
+        const QColor back = resolveColour(effectiveBackColor(c), palette);
+        const QColor fore = resolveColour(effectiveForeColor(c), palette);
+        if (row.has(property::backColor))
+            palette.setColor(QPalette::Window, back);
+        if (row.has(property::foreColor))
+            palette.setColor(QPalette::WindowText, fore);
+        w->setPalette(palette);
+    }
+    if (!row.has(property::visible) || !c.visible)
+        w->hide();
+}
+
+void buildControls(BuildContext& ctx, const std::vector<Control>& controls, QWidget* container)
+{
+    for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+        const Control& c = *it;
+        const ControlKindRow& row = controlKind(c.kind);
+        QWidget* w = row.build(ctx, c, container);
+        applyCommonProperties(ctx.metrics, c, w);
+        w->setAttribute(Qt::WA_NoMousePropagation);
+        if (!row.takesFocus || !c.tabIndex)
+            w->setFocusPolicy(Qt::NoFocus);
+        ctx.added(c, w, row.takesFocus);
+    }
+}
+
+const ControlKindRow* controlKindOf(const QObject* widget)
+{
+    const QVariant kind = widget->property(kindProperty);
+    return kind.isValid() ? &controlKind(ControlKind(kind.toInt())) : nullptr;
+}
+
+} // namespace sc
