@@ -19,9 +19,10 @@ void applyCommonProperties(const WindowMetrics& metrics, const Control& c, QWidg
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
     }
     w->setObjectName(QString::fromStdString(c.fullName().text()));
-    w->setGeometry(row.place ? row.place(metrics, c, w) : metrics.rect(c.left, c.top, c.width, c.height));
+    // The font before the size: a caption is laid out when its widget gets its size.
     if (row.has(property::font))
         w->setFont(metrics.font(c.font.value_or(Font{})));
+    w->setGeometry(row.place ? row.place(metrics, c, w) : metrics.rect(c.left, c.top, c.width, c.height));
     // The widgets paint with their palette's Window (BackColor) and WindowText (ForeColor).
     if (row.has(property::backColor) || row.has(property::foreColor)) {
         QPalette palette = w->palette();
