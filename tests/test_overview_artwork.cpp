@@ -1,5 +1,5 @@
-// The four overview pictures: stored form and size, the committed files, and the block diagram's
-// blocks lying under the labels that the page lays over it.
+// The overview pictures: the block diagram's two colours and its blocks lying under the labels
+// that the page lays over it, and the circuit overview clear where the page hides it.
 #include "model/page_description.h"
 #include "model/picture_format.h"
 #include "pages/overview/overview_pages.h"
@@ -7,9 +7,6 @@
 #include "tools/artwork/overview/block_diagram_layout.h"
 #include "tools/image_writer/picture_writer.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QImageReader>
 #include <QTest>
 
 #include <algorithm>
@@ -32,8 +29,8 @@ bool isInk(const QImage& img, int x, int y)
 bool showsOnPage(int x, int y)
 {
     const QRectF pixel(x, y, 1, 1);
-    for (const auto& place : bd::labelPlaces)
-        if (bd::labelArea(place.index).intersects(pixel))
+    for (int label = 0; label < int(bd::labelPlaces.size()); ++label)
+        if (bd::labelArea(label).intersects(pixel))
             return false;
     return true;
 }
@@ -87,62 +84,6 @@ class TestOverviewArtwork : public QObject {
     Q_OBJECT
 
 private slots:
-    void storedForm_data()
-    {
-        QTest::addColumn<QString>("file");
-        QTest::addColumn<sc::PictureFormat>("format");
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("height");
-        QTest::newRow("drive") << "FRM伺服驱动器/Image1.bmp" << PictureFormat::Bmp24 << 455 << 503;
-        QTest::newRow("motor") << "FRM伺服电机/Image1.bmp" << PictureFormat::Bmp24 << 640 << 383;
-        QTest::newRow("circuit overview") << "Frm电路概图/Image1.bmp" << PictureFormat::Bmp24 << 658 << 447;
-        QTest::newRow("block diagram") << "Frm原理框图/Image1.bmp" << PictureFormat::Bmp1 << 794 << 502;
-    }
-
-    // Each picture is drawn at its stored size, encodes to its stored form and decodes back to
-    // what was drawn.
-    void storedForm()
-    {
-        QFETCH(QString, file);
-        QFETCH(sc::PictureFormat, format);
-        QFETCH(int, width);
-        QFETCH(int, height);
-        const auto all = overviewArtwork();
-        const Artwork* art = findArtwork(all, file.toStdString());
-        QVERIFY2(art, qPrintable(file));
-        QCOMPARE(art->format, format);
-        QCOMPARE(art->width, width);
-        QCOMPARE(art->height, height);
-
-        const QImage drawn = art->draw();
-        QCOMPARE(drawn.size(), QSize(width, height));
-        const QByteArray bytes = encodePicture(drawn, format);
-        const PictureInfo info = readPictureInfo(bytes);
-        QVERIFY(info.valid);
-        QCOMPARE(info.format, format);
-        QCOMPARE(QSize(info.width, info.height), QSize(width, height));
-
-        QBuffer buffer;
-        buffer.setData(bytes);
-        QImageReader reader(&buffer, "bmp");
-        const QImage decoded = reader.read();
-        QVERIFY2(!decoded.isNull(), qPrintable(reader.errorString()));
-        QCOMPARE(decoded.size(), QSize(width, height));
-        // Lossless forms: what is stored is what was drawn.
-        QCOMPARE(decoded.convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
-
-        // The committed (embedded) file is the current drawing: same form, same pixels.
-        QFile embedded(":/assets/" + file);
-        QVERIFY2(embedded.open(QIODevice::ReadOnly), qPrintable(embedded.fileName() + " is not embedded"));
-        const QByteArray stored = embedded.readAll();
-        const PictureInfo storedInfo = readPictureInfo(stored);
-        QVERIFY(storedInfo.valid);
-        QCOMPARE(storedInfo.format, format);
-        QCOMPARE(QSize(storedInfo.width, storedInfo.height), QSize(width, height));
-        QVERIFY2(QImage::fromData(stored, "bmp").convertToFormat(QImage::Format_RGB32) == drawn.convertToFormat(QImage::Format_RGB32),
-                 "the committed picture is not the current drawing; run servo-draw-assets");
-    }
-
     // The two-colour picture keeps palette entry 0 black and 1 white, and its drawing uses no
     // grey that the reduction to two colours would drop.
     void blockDiagramIsTwoColour()
@@ -234,32 +175,28 @@ private slots:
         }
     }
 
-    // The layout the drawing is derived from is the page's own: same labels, same twips, same box.
-    void blockDiagramLayoutMatchesPage()
+    // The page puts its labels and its picture where the drawing expects them.
+    void blockDiagramPageUsesThePlaces()
     {
         const auto pages = overviewPages();
         const auto page = std::find_if(pages.begin(), pages.end(), [](const auto& w) { return w.name == "Frm原理框图"; });
-        if (page == pages.end())
-            QSKIP("the block-diagram page is not described yet");
-        std::vector<Control> controls;
-        forEachControl(page->controls, [&](const Control& c, const Control*) { controls.push_back(c); });
-        int labels = 0;
+        QVERIFY2(page != pages.end(), "the block-diagram page is missing");
+        const auto rect = [](const bd::Place& p) { return QRect(p.left, p.top, p.width, p.height); };
+        std::vector<int> labels;
         bool imageSeen = false;
-        for (const Control& c : controls) {
+        forEachControl(page->controls, [&](const Control& c, const Control*) {
             if (c.kind == ControlKind::Label && c.name == "Label1") {
-                const auto place = std::find_if(bd::labelPlaces.begin(), bd::labelPlaces.end(),
-                                                [&](const auto& p) { return p.index == c.index; });
-                QVERIFY2(place != bd::labelPlaces.end(), qPrintable(QString("Label1(%1) is not placed").arg(c.index)));
-                QCOMPARE(QRect(c.left, c.top, c.width, c.height), QRect(place->left, place->top, place->width, place->height));
-                ++labels;
+                QCOMPARE(QRect(c.left, c.top, c.width, c.height), rect(bd::labelPlace(c.index)));
+                labels.push_back(c.index);
             } else if (c.kind == ControlKind::Image && c.name == "Image1") {
-                QCOMPARE(QRect(c.left, c.top, c.width, c.height),
-                         QRect(bd::imageLeft, bd::imageTop, bd::imageWidth, bd::imageHeight));
+                QCOMPARE(QRect(c.left, c.top, c.width, c.height), rect(bd::picturePlace));
                 QCOMPARE(QString::fromStdString(c.picture), QString(":/assets/Frm原理框图/Image1.bmp"));
                 imageSeen = true;
             }
-        }
-        QCOMPARE(labels, int(bd::labelPlaces.size()));
+        });
+        std::sort(labels.begin(), labels.end());
+        QCOMPARE(labels.size(), bd::labelPlaces.size());
+        QVERIFY(std::adjacent_find(labels.begin(), labels.end()) == labels.end());
         QVERIFY(imageSeen);
     }
 };

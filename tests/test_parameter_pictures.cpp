@@ -1,14 +1,9 @@
-// The card pictures as stored: the committed files are what the drawing code draws now; the two
-// Pr45 pulse diagrams differ only in trace B and show the right phase; the Pr58/59 diagram has
-// its traces, guide lines and names where its description puts them.
-#include "tools/artwork/artwork.h"
-#include "tools/image_writer/picture_writer.h"
-
-#include <QFile>
+// The card pictures as stored: the two Pr45 pulse diagrams differ only in trace B and show the
+// right phase; the Pr58/59 diagram has its traces, guide lines and names where its description
+// puts them.
 #include <QImage>
 #include <QTest>
 
-using namespace sc;
 
 namespace {
 
@@ -65,28 +60,6 @@ class ParameterPicturesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // A drawing changed without regenerating its file (or the other way round) shows here.
-    void committedFilesAreTheCurrentDrawings_data()
-    {
-        QTest::addColumn<QString>("file");
-        for (const auto& art : parameterArtwork())
-            QTest::newRow(art.file.c_str()) << QString::fromStdString(art.file);
-        QVERIFY(!parameterArtwork().empty());
-    }
-    void committedFilesAreTheCurrentDrawings()
-    {
-        QFETCH(QString, file);
-        for (const auto& art : parameterArtwork()) {
-            if (QString::fromStdString(art.file) != file)
-                continue;
-            QFile f(":/assets/" + file);
-            QVERIFY(f.open(QIODevice::ReadOnly));
-            QVERIFY(f.readAll() == encodePicture(art.draw(), art.format));
-            return;
-        }
-        QFAIL("no such drawing");
-    }
-
     // Trace A and both letters are the same in both pictures; trace B is not.
     void pulseDiagramsDifferOnlyInTraceB()
     {

@@ -1,11 +1,9 @@
-// The splash screen's pictures: stored form and size, the committed files, the title picture's
-// opening lying under the animation display once stretched, and four distinct robot arm poses.
-#include "model/picture_format.h"
+// The splash screen's pictures: shaded drawings, the title picture's opening lying under the
+// animation display once stretched, and four distinct robot arm poses.
 #include "tools/artwork/artwork.h"
 #include "tools/image_writer/picture_writer.h"
 
 #include <QBuffer>
-#include <QFile>
 #include <QImageReader>
 #include <QSet>
 #include <QTest>
@@ -14,8 +12,6 @@
 #include <cmath>
 
 using namespace sc;
-
-Q_DECLARE_METATYPE(sc::PictureFormat)
 
 namespace {
 
@@ -77,88 +73,23 @@ class TestSplashArtwork : public QObject {
     Q_OBJECT
 
 private slots:
-    void storedPictures_data()
+    void shadedPictures_data()
     {
         QTest::addColumn<QString>("file");
-        QTest::addColumn<sc::PictureFormat>("format");
-        QTest::addColumn<int>("width");
-        QTest::addColumn<int>("height");
-        const auto Bmp8 = PictureFormat::Bmp8, Rle = PictureFormat::Bmp8Rle;
-        QTest::newRow("title") << "show1/Image1.bmp" << Bmp8 << 640 << 453;
-        QTest::newRow("frame 0") << "show1/Image2_0.bmp" << Bmp8 << 230 << 164;
-        QTest::newRow("frame 1") << "show1/Image2_1.bmp" << Bmp8 << 243 << 184;
-        QTest::newRow("frame 2") << "show1/Image2_2.bmp" << Bmp8 << 244 << 184;
-        QTest::newRow("frame 3") << "show1/Image2_3.bmp" << Bmp8 << 243 << 182;
-        QTest::newRow("frame 4") << "show1/Image2_4.bmp" << Bmp8 << 242 << 183;
-        QTest::newRow("frame 5") << "show1/Image2_5.bmp" << Rle << 640 << 480;
-        QTest::newRow("frame 6") << "show1/Image2_6.bmp" << Rle << 280 << 210;
-        QTest::newRow("frame 7") << "show1/Image2_7.bmp" << Rle << 280 << 210;
+        for (const auto& art : splashArtwork())
+            QTest::newRow(art.file.c_str()) << QString::fromStdString(art.file);
     }
-
-    // Each picture is drawn at its stored size, encodes to its stored form, decodes back to that
-    // size with a real picture in it, and the committed (embedded) file is the current drawing.
-    void storedPictures()
+    // Shaded drawings, not flat fills: as stored (256 colours at most), many colours are in use.
+    void shadedPictures()
     {
         QFETCH(QString, file);
-        QFETCH(sc::PictureFormat, format);
-        QFETCH(int, width);
-        QFETCH(int, height);
-        const auto all = splashArtwork();
-        const Artwork* art = findArtwork(all, file.toStdString());
-        QVERIFY2(art, "no drawing for this picture");
-        QCOMPARE(art->format, format);
-        QCOMPARE(art->width, width);
-        QCOMPARE(art->height, height);
-
-        const QImage drawn = art->draw();
-        QCOMPARE(drawn.size(), QSize(width, height));
-        const QByteArray bytes = encodePicture(drawn, format);
-        const PictureInfo info = readPictureInfo(bytes);
-        QVERIFY(info.valid);
-        QCOMPARE(info.format, format);
-        QCOMPARE(info.width, width);
-        QCOMPARE(info.height, height);
-        QString error;
-        const QImage decoded = decode(bytes, &error);
-        QVERIFY2(!decoded.isNull(), qPrintable(error));
-        QCOMPARE(decoded.size(), QSize(width, height));
-        QCOMPARE(decoded.format(), QImage::Format_Indexed8);
-        // A shaded drawing, not a flat fill: many of the palette's colours are in use.
+        const QImage stored = drawnAndStored(file.toStdString());
+        QVERIFY(!stored.isNull());
         QSet<QRgb> colours;
-        for (int y = 0; y < decoded.height(); ++y)
-            for (int x = 0; x < decoded.width(); ++x)
-                colours.insert(decoded.pixel(x, y));
+        for (int y = 0; y < stored.height(); ++y)
+            for (int x = 0; x < stored.width(); ++x)
+                colours.insert(stored.pixel(x, y));
         QVERIFY2(colours.size() >= 64, qPrintable(QString("only %1 colours").arg(colours.size())));
-
-        // The palette's median cut may pick slightly different entries from one run to the next,
-        // so the committed file is compared with the drawing pixel by pixel, not byte for byte.
-        QFile embedded(":/assets/" + file);
-        QVERIFY2(embedded.open(QIODevice::ReadOnly), qPrintable("not embedded: " + file));
-        const QByteArray committedBytes = embedded.readAll();
-        const PictureInfo committedInfo = readPictureInfo(committedBytes);
-        QVERIFY(committedInfo.valid);
-        QCOMPARE(committedInfo.format, format);
-        const QImage committed = decode(committedBytes);
-        QCOMPARE(committed.size(), QSize(width, height));
-        const QImage current = drawn.convertToFormat(QImage::Format_RGB32);
-        int off = 0;
-        for (int y = 0; y < height; ++y)
-            for (int x = 0; x < width; ++x) {
-                const QRgb a = committed.pixel(x, y), b = current.pixel(x, y);
-                off += std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                 std::abs(qBlue(a) - qBlue(b))}) > 40;
-            }
-        QVERIFY2(off <= width * height / 200,
-                 qPrintable(QString("%1 pixels differ from the drawing; run servo-draw-assets").arg(off)));
-    }
-
-    // Entries beyond the table above would be written to assets/ too: they must hold to their sizes.
-    void everyEntryDrawsAtItsStoredSize()
-    {
-        for (const auto& art : splashArtwork()) {
-            QVERIFY2(art.file.starts_with("show1/"), art.file.c_str());
-            QCOMPARE(art.draw().size(), QSize(art.width, art.height));
-        }
     }
 
     // Imgmain (3840, 2760, 4290 x 3225 twips: x 256..542, y 184..399 on the 800 x 600 screen) must

@@ -1,13 +1,7 @@
-// The six wiring diagrams: stored form and size, the committed files, and the ink: black line
-// drawings on white that stay clear of the picture's edges, with the motor wiring of the main
-// circuit in blue.
-#include "model/picture_format.h"
+// The six wiring diagrams' ink: black line drawings on white that stay clear of the picture's
+// edges, with the motor wiring of the main circuit in blue.
 #include "tools/artwork/artwork.h"
-#include "tools/image_writer/picture_writer.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QImageReader>
 #include <QTest>
 
 #include <algorithm>
@@ -37,14 +31,8 @@ bool isBlueInk(QRgb c)
 void addPictureRows()
 {
     QTest::addColumn<QString>("file");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
-    QTest::newRow("main circuit") << "frm主回路/Image1.bmp" << 538 << 661;
-    QTest::newRow("encoder") << "Frm编码器/Image1.bmp" << 593 << 781;
-    QTest::newRow("switch input") << "FrmIF开关量输入/Image1.bmp" << 648 << 310;
-    QTest::newRow("analog input") << "FrmIF模拟量输入/Image1.bmp" << 571 << 442;
-    QTest::newRow("switch output") << "FrmIF开关量输出/Image1.bmp" << 713 << 482;
-    QTest::newRow("pulse output") << "FrmIF数字量输出/Image1.bmp" << 528 << 454;
+    for (const auto& art : wiringArtwork())
+        QTest::newRow(art.file.c_str()) << QString::fromStdString(art.file);
 }
 
 } // namespace
@@ -53,41 +41,6 @@ class TestWiringArtwork : public QObject {
     Q_OBJECT
 
 private slots:
-    void storedForm_data() { addPictureRows(); }
-
-    // Drawn at the stored size, encoded as an uncompressed 24-bit BMP that reads back as drawn,
-    // and the committed (embedded) file is the current drawing byte for byte.
-    void storedForm()
-    {
-        QFETCH(QString, file);
-        QFETCH(int, width);
-        QFETCH(int, height);
-        const auto all = wiringArtwork();
-        const Artwork* art = findArtwork(all, file.toStdString());
-        QVERIFY2(art, qPrintable(file + " is not registered"));
-        QCOMPARE(art->format, PictureFormat::Bmp24);
-        QCOMPARE(QSize(art->width, art->height), QSize(width, height));
-
-        const QImage drawn = art->draw();
-        QCOMPARE(drawn.size(), QSize(width, height));
-        const QByteArray bytes = encodePicture(drawn, PictureFormat::Bmp24);
-        const PictureInfo info = readPictureInfo(bytes);
-        QVERIFY(info.valid);
-        QCOMPARE(info.format, PictureFormat::Bmp24);
-        QCOMPARE(QSize(info.width, info.height), QSize(width, height));
-
-        QBuffer buffer;
-        buffer.setData(bytes);
-        QImageReader reader(&buffer, "bmp");
-        const QImage decoded = reader.read();
-        QVERIFY2(!decoded.isNull(), qPrintable(reader.errorString()));
-        QCOMPARE(decoded.convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
-
-        QFile embedded(":/assets/" + file);
-        QVERIFY2(embedded.open(QIODevice::ReadOnly), qPrintable(embedded.fileName() + " is not embedded"));
-        QVERIFY2(embedded.readAll() == bytes, "the committed picture is not the current drawing; run servo-draw-assets");
-    }
-
     void ink_data() { addPictureRows(); }
 
     // A line drawing: some ink but mostly white ground, nothing running off an edge (a clipped

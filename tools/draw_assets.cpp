@@ -26,9 +26,9 @@ int main(int argc, char** argv)
         if (!only.isEmpty() && !only.contains(file))
             continue;
         const QImage drawn = art.draw();
-        if (drawn.width() != art.width || drawn.height() != art.height) {
+        if (drawn.size() != art.size) {
             std::fprintf(stderr, "%s: drawn %dx%d, stored size is %dx%d\n", art.file.c_str(), drawn.width(),
-                         drawn.height(), art.width, art.height);
+                         drawn.height(), art.size.width(), art.size.height());
             ++failures;
             continue;
         }

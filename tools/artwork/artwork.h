@@ -1,10 +1,12 @@
-// Our own drawings of every picture the course embeds. Each entry draws one picture in code
-// (QPainter) at its stored pixel size; servo-draw-assets writes it into assets/ in its stored form.
+// Our own drawings of every picture the course embeds. Each row names a picture's file, stored
+// form and pixel size, and the drawing that fills a canvas of that size (drawn with the shared
+// kit in kit/); servo-draw-assets writes it into assets/ in its stored form.
 #pragma once
 
 #include "../../model/picture_format.h"
 
 #include <QImage>
+#include <QSize>
 
 #include <functional>
 #include <string>
@@ -16,9 +18,10 @@ namespace sc {
 struct Artwork {
     std::string file; // path below assets/, e.g. "frmPR45/Image1_0.bmp"
     PictureFormat format;
-    int width;
-    int height;
-    std::function<QImage()> draw; // returns a width x height image
+    QSize size;                         // the stored size, in pixels
+    std::function<QImage(QSize)> drawAt; // draws on a canvas of the given size
+
+    QImage draw() const { return drawAt(size); }
 };
 
 std::vector<Artwork> commonArtwork();    // the close button

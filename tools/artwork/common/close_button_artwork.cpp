@@ -1,6 +1,7 @@
 // The close button's picture: an orange-yellow square holding a green disc, shaded dark green
 // towards the lower right, with a white triangle pointing right in its middle.
 #include "../artwork.h"
+#include "../kit/canvas.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -8,10 +9,9 @@
 
 namespace sc {
 
-static QImage drawCloseButton()
+static QImage drawCloseButton(QSize size)
 {
-    QImage img(22, 22, QImage::Format_RGB32);
-    img.fill(QColor(0xFF, 0xCC, 0x00));
+    QImage img = kit::canvas(size, QColor(0xFF, 0xCC, 0x00));
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     QRadialGradient shade(QPointF(8.5, 8.0), 13.0, QPointF(7.5, 7.0));
@@ -33,7 +33,7 @@ static QImage drawCloseButton()
 
 std::vector<Artwork> commonArtwork()
 {
-    return {{"common/close_button.gif", PictureFormat::Gif, 22, 22, drawCloseButton}};
+    return {{"common/close_button.gif", PictureFormat::Gif, {22, 22}, drawCloseButton}};
 }
 
 } // namespace sc

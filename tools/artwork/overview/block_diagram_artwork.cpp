@@ -1,6 +1,10 @@
 // The drive's control structure as a two-colour block diagram. The page lays a white label over
 // every word of it, so each block is drawn a few pixels clear of its label: the outline, the
 // lines, arrows, switches and signs show around the labels, the diagram's own words lie under them.
+#include "../kit/canvas.h"
+#include "../kit/fonts.h"
+#include "../kit/pixel_pen.h"
+#include "../kit/symbols.h"
 #include "block_diagram_layout.h"
 #include "overview_pictures.h"
 
@@ -23,30 +27,17 @@ class Ink {
 public:
     explicit Ink(QPainter& painter) : p(painter) {}
 
-    void hline(int x0, int x1, int y) { p.fillRect(QRect(QPoint(std::min(x0, x1), y), QPoint(std::max(x0, x1), y)), Qt::black); }
-    void vline(int x, int y0, int y1) { p.fillRect(QRect(QPoint(x, std::min(y0, y1)), QPoint(x, std::max(y0, y1))), Qt::black); }
-    void frame(const QRect& r)
-    {
-        hline(r.left(), r.right(), r.top());
-        hline(r.left(), r.right(), r.bottom());
-        vline(r.left(), r.top(), r.bottom());
-        vline(r.right(), r.top(), r.bottom());
-    }
+    void hline(int x0, int x1, int y) { kit::hline(p, x0, x1, y, Qt::black); }
+    void vline(int x, int y0, int y1) { kit::vline(p, x, y0, y1, Qt::black); }
+    void frame(const QRect& r) { kit::frame(p, r, Qt::black); }
     void line(QPoint a, QPoint b) { p.drawLine(a, b); }
 
     // A filled arrowhead whose tip is at `tip`.
     void head(QPoint tip, Towards to)
     {
-        const int len = 7, half = 3;
-        QPolygon tri;
-        switch (to) {
-        case Towards::Right: tri << tip << tip + QPoint(-len, -half) << tip + QPoint(-len, half); break;
-        case Towards::Left: tri << tip << tip + QPoint(len, -half) << tip + QPoint(len, half); break;
-        case Towards::Down: tri << tip << tip + QPoint(-half, -len) << tip + QPoint(half, -len); break;
-        case Towards::Up: tri << tip << tip + QPoint(-half, len) << tip + QPoint(half, len); break;
-        }
+        static constexpr QPoint behind[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}}; // Left, Right, Up, Down
         p.setBrush(Qt::black);
-        p.drawPolygon(tri);
+        kit::arrowHead(p, tip, tip + behind[int(to)], 7, 3);
     }
     // A straight horizontal or vertical arrow ending with its tip at `to`.
     void arrow(QPoint from, QPoint to)
@@ -59,17 +50,9 @@ public:
             head(to, to.y() > from.y() ? Towards::Down : Towards::Up);
         }
     }
-    void dot(QPoint c) { p.fillRect(QRect(c - QPoint(1, 1), QSize(3, 3)), Qt::black); }
-    void terminal(QPoint c)
-    {
-        p.setBrush(Qt::white);
-        p.drawEllipse(c, 3, 3);
-    }
-    void contact(QPoint c)
-    {
-        p.setBrush(Qt::white);
-        p.drawEllipse(c, 2, 2);
-    }
+    void dot(QPoint c) { kit::fillPixels(p, c.x() - 1, c.y() - 1, c.x() + 1, c.y() + 1, Qt::black); }
+    void terminal(QPoint c) { kit::terminal(p, c, 3); }
+    void contact(QPoint c) { kit::terminal(p, c, 2); }
     // A summing point: a circle with a cross through it.
     void summing(QPoint c, int r)
     {
@@ -85,24 +68,15 @@ public:
         vline(c.x(), c.y() - 2, c.y() + 2);
     }
     void minus(QPoint c) { hline(c.x() - 2, c.x() + 2, c.y()); }
-    void dashedH(int x0, int x1, int y)
-    {
-        for (int x = std::min(x0, x1); x <= std::max(x0, x1); x += 6)
-            hline(x, std::min(x + 3, std::max(x0, x1)), y);
-    }
-    void dashedV(int x, int y0, int y1)
-    {
-        for (int y = std::min(y0, y1); y <= std::max(y0, y1); y += 6)
-            vline(x, y, std::min(y + 3, std::max(y0, y1)));
-    }
+    void dashedH(int x0, int x1, int y) { kit::dashedRow(p, x0, x1, y, Qt::black, 4, 2); }
+    void dashedV(int x, int y0, int y1) { kit::dashedColumn(p, x, y0, y1, Qt::black, 4, 2); }
     // The diagram's own wording of an element, fitted into the area its label will cover.
     void words(const QRectF& area, const QString& text)
     {
         const QRectF inner = area.adjusted(1, 1, -1, -1);
-        QFont font("WenQuanYi Zen Hei");
-        font.setStyleStrategy(QFont::NoAntialias);
         for (int px = 14; px >= 7; --px) {
-            font.setPixelSize(px);
+            QFont font = kit::heiFont(px);
+            font.setStyleStrategy(QFont::NoAntialias);
             p.setFont(font);
             const QRectF need = p.boundingRect(inner, Qt::AlignCenter | Qt::TextWordWrap, text);
             if (inner.contains(need))
@@ -120,10 +94,9 @@ QPoint rightMid(const QRect& r, int y) { return {r.right() + 1, y}; }
 
 } // namespace
 
-QImage drawBlockDiagram()
+QImage drawBlockDiagram(QSize size)
 {
-    QImage img(blockdiagram::pictureWidth, blockdiagram::pictureHeight, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    QImage img = kit::canvas(size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing, false);
     p.setPen(QPen(Qt::black, 1));
@@ -257,14 +230,14 @@ QImage drawBlockDiagram()
     // Torque command out at the right, under its name, to a terminal at the edge. Its arrowhead
     // sits mid-line: on an 800 x 600 screen the page cuts off the picture's last 25 or so columns.
     const int yOut = int(labelArea(12).bottom()) + 5;
-    const QPoint torqueOut(blockdiagram::pictureWidth - 6, yOut);
+    const QPoint torqueOut(size.width() - 6, yOut);
     ink.hline(limiter.right() + 1, torqueOut.x() - 4, yOut);
     ink.head({limiter.right() + 40, yOut}, Towards::Right);
     ink.terminal(torqueOut);
 
     // Encoder A/B pulses in at the right, under their name, into the times-four multiplier.
     const int yAB = times4.center().y();
-    const QPoint abIn(blockdiagram::pictureWidth - 6, yAB);
+    const QPoint abIn(size.width() - 6, yAB);
     ink.terminal(abIn);
     ink.arrow(abIn - QPoint(4, 0), rightMid(times4, yAB));
     // Multiplied pulses: to the speed detection, back to the deviation counter, and to the divider.
@@ -287,7 +260,7 @@ QImage drawBlockDiagram()
 
     // Encoder Z pulse in at the right, under its name, straight to the lower line driver.
     const int yZ = driverZ.center().y();
-    const QPoint zIn(blockdiagram::pictureWidth - 6, yZ);
+    const QPoint zIn(size.width() - 6, yZ);
     ink.terminal(zIn);
     ink.arrow(zIn - QPoint(4, 0), rightMid(driverZ, yZ));
     for (int dy : {-5, 5}) {

@@ -1,28 +1,19 @@
 #include "block_diagram_layout.h"
 
 #include <cmath>
-#include <stdexcept>
 
 namespace sc::blockdiagram {
 
-const LabelPlace& labelPlace(int index)
+QRectF twipsToPicture(const Place& place)
 {
-    for (const auto& place : labelPlaces)
-        if (place.index == index)
-            return place;
-    throw std::out_of_range("no such label on the block diagram");
-}
-
-QRectF twipsToPicture(int left, int top, int width, int height)
-{
-    const double sx = double(imageWidth) / pictureWidth, sy = double(imageHeight) / pictureHeight;
-    return QRectF((left - imageLeft) / sx, (top - imageTop) / sy, width / sx, height / sy);
+    const double sx = double(picturePlace.width) / pictureWidth, sy = double(picturePlace.height) / pictureHeight;
+    return QRectF((place.left - picturePlace.left) / sx, (place.top - picturePlace.top) / sy, place.width / sx,
+                  place.height / sy);
 }
 
 QRectF labelArea(int index)
 {
-    const auto& p = labelPlace(index);
-    return twipsToPicture(p.left, p.top, p.width, p.height);
+    return twipsToPicture(labelPlace(index));
 }
 
 QRect hiddenPixels(int index)

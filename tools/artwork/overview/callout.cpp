@@ -1,15 +1,10 @@
 #include "callout.h"
 
+#include "../kit/symbols.h"
+
 #include <QFontMetrics>
 
 namespace sc {
-
-QFont calloutFont(int pixelSize)
-{
-    QFont f("WenQuanYi Zen Hei");
-    f.setPixelSize(pixelSize);
-    return f;
-}
 
 void callout(QPainter& p, QPoint anchor, CaptionSide side, const QString& text, std::initializer_list<QPoint> path)
 {
@@ -25,9 +20,7 @@ void callout(QPainter& p, QPoint anchor, CaptionSide side, const QString& text, 
         p.drawLine(from, to);
         from = to;
     }
-    p.setBrush(Qt::black);
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QPointF(from), 1.8, 1.8);
+    kit::junction(p, from, 1.8);
     p.restore();
 }
 

@@ -2,7 +2,6 @@
 // to the part it names, ending in a dot on the part.
 #pragma once
 
-#include <QFont>
 #include <QPainter>
 #include <QPoint>
 #include <QString>
@@ -10,8 +9,6 @@
 namespace sc {
 
 enum class CaptionSide { Left, Right }; // where the caption stands relative to the drawing
-
-QFont calloutFont(int pixelSize);
 
 // Draws `text` centred on `anchor.y()`, ending (Left) or starting (Right) at `anchor.x()`, and a
 // leader from there through `path`; the dot marks the part at the path's last point.

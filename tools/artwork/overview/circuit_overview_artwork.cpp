@@ -3,6 +3,8 @@
 // on a red cable, a notebook computer on the right on a green cable, and their captions.
 // The page cuts off the top 13 rows and lays the close button over the top right corner, so
 // nothing is drawn there.
+#include "../kit/canvas.h"
+#include "../kit/fonts.h"
 #include "overview_pictures.h"
 
 #include <QLinearGradient>
@@ -14,17 +16,9 @@ namespace {
 
 const QColor redCable(220, 30, 30), blueCable(30, 80, 220), blackCable(30, 30, 30), greenCable(20, 150, 40);
 
-QFont captionFont(int pixelSize, bool bold = false)
-{
-    QFont f("WenQuanYi Zen Hei");
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
-
 void caption(QPainter& p, QPointF centreTop, const QString& text, const QColor& colour, int pixelSize)
 {
-    p.setFont(captionFont(pixelSize));
+    p.setFont(kit::heiFont(pixelSize));
     p.setPen(colour);
     p.drawText(QRectF(centreTop.x() - 150, centreTop.y(), 300, 80), Qt::AlignHCenter | Qt::AlignTop, text);
 }
@@ -52,9 +46,9 @@ void controller(QPainter& p)
     p.setBrush(QColor(255, 245, 245));
     p.drawRect(frame);
     p.setPen(QColor(200, 0, 0));
-    p.setFont(captionFont(17, true));
+    p.setFont(kit::heiFont(17, true));
     p.drawText(frame.adjusted(0, 6, 0, 0), Qt::AlignHCenter | Qt::AlignTop, QString::fromUtf8("上位控制器"));
-    p.setFont(captionFont(12));
+    p.setFont(kit::heiFont(12));
     p.drawText(frame.adjusted(0, 0, 0, -8), Qt::AlignHCenter | Qt::AlignBottom, QString::fromUtf8("(PLC、定位单元等)"));
 }
 
@@ -177,10 +171,9 @@ void notebook(QPainter& p)
 
 } // namespace
 
-QImage drawCircuitOverview()
+QImage drawCircuitOverview(QSize size)
 {
-    QImage img(658, 447, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    QImage img = kit::canvas(size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
 

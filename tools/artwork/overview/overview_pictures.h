@@ -1,13 +1,14 @@
-// The four pictures of the overview pages, each drawn at its stored pixel size.
+// The four pictures of the overview pages, each drawn on a canvas of its stored size.
 #pragma once
 
 #include <QImage>
+#include <QSize>
 
 namespace sc {
 
-QImage drawServoDrive();      // FRM伺服驱动器/Image1.bmp, 455 x 503
-QImage drawServoMotor();      // FRM伺服电机/Image1.bmp, 640 x 383
-QImage drawCircuitOverview(); // Frm电路概图/Image1.bmp, 658 x 447
-QImage drawBlockDiagram();    // Frm原理框图/Image1.bmp, 794 x 502, two colours
+QImage drawServoDrive(QSize size);      // FRM伺服驱动器/Image1.bmp
+QImage drawServoMotor(QSize size);      // FRM伺服电机/Image1.bmp
+QImage drawCircuitOverview(QSize size); // Frm电路概图/Image1.bmp
+QImage drawBlockDiagram(QSize size);    // Frm原理框图/Image1.bmp, two colours
 
 } // namespace sc

@@ -2,6 +2,9 @@
 // of the front panel, the terminal block under its cover on the left, monitor pins and the three
 // connectors on the right, cooling fins on top and a ventilation grille on the side. Callouts on
 // both sides name every part.
+#include "../kit/canvas.h"
+#include "../kit/fonts.h"
+#include "../kit/seven_segment.h"
 #include "callout.h"
 #include "overview_pictures.h"
 
@@ -21,15 +24,8 @@ const QPoint depth(38, -26);
 void ledDigit(QPainter& p, QRect cell)
 {
     const int l = cell.left() + 2, r = cell.right() - 4, t = cell.top() + 3, b = cell.bottom() - 3;
-    const int m = (t + b) / 2;
     p.setPen(QPen(QColor(255, 40, 30), 2, Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(l + 1, t, r - 1, t);
-    p.drawLine(l + 1, m, r - 1, m);
-    p.drawLine(l + 1, b, r - 1, b);
-    p.drawLine(l, t + 1, l, m - 1);
-    p.drawLine(r, t + 1, r, m - 1);
-    p.drawLine(l, m + 1, l, b - 1);
-    p.drawLine(r, m + 1, r, b - 1);
+    kit::strokeDigit(p, {qreal(l), qreal(t), qreal(r), qreal(b), qreal((t + b) / 2)}, 1);
     p.fillRect(QRect(r + 2, b - 1, 2, 2), QColor(255, 40, 30));
 }
 
@@ -78,7 +74,7 @@ void displayAndKeys(QPainter& p)
         ledDigit(p, QRect(166 + 18 * i, 94, 18, 26));
 
     const char* const faces[] = {"M", "S", "◀", "▲", "▼"};
-    p.setFont(calloutFont(10));
+    p.setFont(kit::heiFont(10));
     for (int i = 0; i < 5; ++i) {
         const QRect key(163 + 23 * i, 133, 19, 16);
         p.setPen(QPen(Qt::black, 1));
@@ -104,9 +100,7 @@ void terminalBlock(QPainter& p, std::vector<TerminalGroup>& groups)
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(QColor(240, 240, 240));
     p.drawRect(QRect(left, y, right - left, pitch * 13));
-    QFont f("DejaVu Sans");
-    f.setPixelSize(8);
-    f.setBold(true);
+    const QFont f = kit::latinFont(8, true);
     for (auto& g : groups) {
         const int top = y;
         for (const char* name : g.names) {
@@ -139,9 +133,7 @@ void terminalCover(QPainter& p)
 
 void monitorPinsAndConnectors(QPainter& p)
 {
-    QFont f("DejaVu Sans");
-    f.setPixelSize(8);
-    p.setFont(f);
+    p.setFont(kit::latinFont(8));
     p.setPen(QPen(Qt::black, 1));
     for (int i = 0; i < 3; ++i) {
         p.setBrush(Qt::white);
@@ -189,10 +181,9 @@ void earthTerminal(QPainter& p)
 
 } // namespace
 
-QImage drawServoDrive()
+QImage drawServoDrive(QSize size)
 {
-    QImage img(455, 503, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    QImage img = kit::canvas(size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::TextAntialiasing);
@@ -206,7 +197,7 @@ QImage drawServoDrive()
     earthTerminal(p);
     terminalCover(p);
 
-    p.setFont(calloutFont(12));
+    p.setFont(kit::heiFont(12));
     const int leftEnd = 140, rightStart = 342;
     auto left = [&](int y, const char* text, QPoint target) {
         callout(p, {leftEnd, y}, CaptionSide::Left, QString::fromUtf8(text), {target});

@@ -1,6 +1,9 @@
 // The servo motor from the side, as a line drawing: encoder housing at the rear (left), the finned
 // body, the flange and the shaft at the front (right), two connector sockets on top. Callouts
 // name the sockets, the encoder, the body and the shaft.
+#include "../kit/canvas.h"
+#include "../kit/fonts.h"
+#include "../kit/shading.h"
 #include "callout.h"
 #include "overview_pictures.h"
 
@@ -16,11 +19,7 @@ constexpr int axisY = 215;
 // A cylinder seen from the side: light along the axis, shaded towards both edges.
 QBrush cylinderShade(int top, int bottom, int light = 250, int dark = 175)
 {
-    QLinearGradient g(0, top, 0, bottom);
-    g.setColorAt(0.0, QColor(dark, dark, dark));
-    g.setColorAt(0.35, QColor(light, light, light));
-    g.setColorAt(1.0, QColor(dark - 20, dark - 20, dark - 20));
-    return g;
+    return kit::across(top, bottom, kit::turnedMetal(light, dark));
 }
 
 void encoderHousing(QPainter& p)
@@ -99,10 +98,9 @@ void socket(QPainter& p, QRectF base, double receptacleWidth, double receptacleH
 
 } // namespace
 
-QImage drawServoMotor()
+QImage drawServoMotor(QSize size)
 {
-    QImage img(640, 383, QImage::Format_RGB32);
-    img.fill(Qt::white);
+    QImage img = kit::canvas(size);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(Qt::black, 1.2));
@@ -113,7 +111,7 @@ QImage drawServoMotor()
     socket(p, QRectF(176, 92, 44, 14), 26, 26);  // encoder
     socket(p, QRectF(326, 90, 62, 16), 40, 34);  // motor power
 
-    p.setFont(calloutFont(17));
+    p.setFont(kit::heiFont(17));
     callout(p, {150, 36}, CaptionSide::Left, QString::fromUtf8("编码器接插座"), {{198, 36}, {198, 58}});
     callout(p, {440, 30}, CaptionSide::Right, QString::fromUtf8("电机接插座"), {{357, 30}, {357, 50}});
     callout(p, {92, 352}, CaptionSide::Left, QString::fromUtf8("编码器"), {{108, 352}, {108, 288}});

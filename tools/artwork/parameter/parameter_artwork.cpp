@@ -7,9 +7,9 @@ namespace sc {
 std::vector<Artwork> parameterArtwork()
 {
     return {
-        {"frmPR45/Image1_0.bmp", PictureFormat::Bmp24, 271, 140, [] { return cardart::pulseDiagram(false); }},
-        {"frmPR45/Image1_1.bmp", PictureFormat::Bmp24, 271, 140, [] { return cardart::pulseDiagram(true); }},
-        {"frmPR58_59/Image1.bmp", PictureFormat::Bmp24, 445, 245, cardart::rampDiagram},
+        {"frmPR45/Image1_0.bmp", PictureFormat::Bmp24, {271, 140}, [](QSize s) { return cardart::pulseDiagram(s, false); }},
+        {"frmPR45/Image1_1.bmp", PictureFormat::Bmp24, {271, 140}, [](QSize s) { return cardart::pulseDiagram(s, true); }},
+        {"frmPR58_59/Image1.bmp", PictureFormat::Bmp24, {445, 245}, cardart::rampDiagram},
     };
 }
 

@@ -1,9 +1,16 @@
-#include "diagram_pen.h"
+#include "../kit/canvas.h"
+#include "../kit/fonts.h"
+#include "../kit/outline_text.h"
+#include "../kit/pixel_pen.h"
 #include "parameter_diagrams.h"
+
+#include <QPainter>
 
 #include <vector>
 
 namespace sc::cardart {
+
+using kit::fillPixels;
 
 namespace {
 
@@ -36,18 +43,16 @@ struct SquareWave {
 
 } // namespace
 
-QImage pulseDiagram(bool phaseBInverted)
+QImage pulseDiagram(QSize size, bool phaseBInverted)
 {
-    QImage img = whiteCanvas(271, 140);
+    QImage img = kit::canvas(size);
     QPainter p(&img);
-    QFont letters("DejaVu Sans");
-    letters.setBold(true);
-    letters.setPixelSize(24);
+    const QFont letters = kit::latinFont(24, true);
 
-    textInBox(p, "A", letters, 10, 24, 24, 42, ink);
+    kit::textInBox(p, "A", letters, 10, 24, 24, 42, ink);
     SquareWave{11, 51, 36, 255, false, {78, 120, 158, 200, 238}}.draw(p);
 
-    textInBox(p, "B", letters, 13, 96, 25, 114, ink);
+    kit::textInBox(p, "B", letters, 13, 96, 25, 114, ink);
     const std::vector<int> bEdges{60, 100, 140, 180, 220};
     if (phaseBInverted)
         SquareWave{79, 119, 35, 255, false, bEdges}.draw(p);

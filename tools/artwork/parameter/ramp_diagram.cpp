@@ -1,15 +1,20 @@
-#include "diagram_pen.h"
+#include "../kit/canvas.h"
+#include "../kit/fonts.h"
+#include "../kit/outline_text.h"
+#include "../kit/pixel_pen.h"
 #include "parameter_diagrams.h"
+
+#include <QPainter>
 
 namespace sc::cardart {
 
-QImage rampDiagram()
+QImage rampDiagram(QSize size)
 {
-    QImage img = whiteCanvas(445, 245);
+    using namespace kit;
+    QImage img = canvas(size);
     QPainter p(&img);
 
-    QFont names("WenQuanYi Zen Hei");
-    names.setPixelSize(28);
+    const QFont names = heiFont(28);
     textInBox(p, "速度指令", names, 6, 27, 118, 53, ink);
     textInBox(p, "电机速度", names, 8, 130, 121, 156, ink);
 
@@ -28,20 +33,19 @@ QImage rampDiagram()
     fillPixels(p, 352, 169, 431, 170, ink);
 
     // Where each ramp starts and ends, down to the time axis below the traces.
-    dashedColumn(p, 132, 77, 220, navy);
-    dashedColumn(p, 177, 112, 220, navy);
-    dashedColumn(p, 301, 72, 220, navy);
-    dashedColumn(p, 351, 172, 220, navy);
+    constexpr int dash = 4, gap = 3;
+    dashedColumn(p, 132, 77, 220, navy, dash, gap);
+    dashedColumn(p, 177, 112, 220, navy, dash, gap);
+    dashedColumn(p, 301, 72, 220, navy, dash, gap);
+    dashedColumn(p, 351, 172, 220, navy, dash, gap);
 
     // Arrows from outside onto each pair of guide lines mark the two intervals.
-    arrow(p, 93, 131, 205, navy);
-    arrow(p, 219, 178, 205, navy);
-    arrow(p, 268, 300, 205, navy);
-    arrow(p, 404, 352, 205, navy);
+    pixelArrow(p, 93, 131, 205, navy);
+    pixelArrow(p, 219, 178, 205, navy);
+    pixelArrow(p, 268, 300, 205, navy);
+    pixelArrow(p, 404, 352, 205, navy);
 
-    QFont intervals("DejaVu Sans");
-    intervals.setBold(true);
-    intervals.setPixelSize(22);
+    const QFont intervals = latinFont(22, true);
     textInBox(p, "ta", intervals, 140, 197, 168, 213, ink);
     textInBox(p, "td", intervals, 313, 197, 340, 213, ink);
     return img;

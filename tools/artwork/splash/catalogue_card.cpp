@@ -52,9 +52,9 @@ void drawProductRange(QPainter& p)
 
 } // namespace
 
-QImage drawCatalogueCard()
+QImage drawCatalogueCard(QSize size)
 {
-    QImage img = canvas(640, 480, QColor(8, 20, 60));
+    QImage img = canvas(size, QColor(8, 20, 60));
     QPainter p(&img);
     smooth(p);
 
@@ -75,7 +75,7 @@ QImage drawCatalogueCard()
     // Title line.
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
-    p.drawPath(fittedText(QStringLiteral("ACサーボモータ・ドライバ　総合カタログ"), kanaFont(), QRectF(130, 82, 380, 26)));
+    p.drawPath(fittedText(QStringLiteral("ACサーボモータ・ドライバ　総合カタログ"), kit::cjkOutlineFont(), QRectF(130, 82, 380, 26)));
 
     drawGreenEllipse(p);
     const QColor bronze(176, 116, 52);
@@ -90,7 +90,7 @@ QImage drawCatalogueCard()
 
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 236, 150));
-    p.drawPath(fittedText(QStringLiteral("リターンキーを押すか、マウスをクリックすると次の画面に進みます"), kanaFont(),
+    p.drawPath(fittedText(QStringLiteral("リターンキーを押すか、マウスをクリックすると次の画面に進みます"), kit::cjkOutlineFont(),
                           QRectF(90, 440, 460, 18)));
     return img;
 }

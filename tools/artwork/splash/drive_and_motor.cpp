@@ -9,9 +9,9 @@
 
 namespace sc::splash {
 
-QImage drawDriveAndMotor()
+QImage drawDriveAndMotor(QSize size)
 {
-    QImage img = canvas(280, 210, QColor(20, 50, 140));
+    QImage img = canvas(size, QColor(20, 50, 140));
     QPainter p(&img);
     smooth(p);
 

@@ -12,7 +12,6 @@ namespace sc::splash {
 namespace {
 
 struct Pose {
-    int width, height;
     qreal baseX;    // centre of the base, from the left edge
     qreal shoulder; // joint directions in degrees from straight up, clockwise
     qreal elbow;
@@ -22,10 +21,10 @@ struct Pose {
 
 // Directions are absolute: each is where that segment points, not a bend relative to the last.
 const Pose poses[] = {
-    {243, 184, 86, -12, 62, 150, 6},  // 1: raised, forearm out over the table, tool down
-    {244, 184, 72, 28, 128, 178, 3},  // 2: bent down to pick from the floor in front
-    {243, 182, 140, -40, 18, 100, 7}, // 3: leaning back, forearm raised high, tool level
-    {242, 183, 58, 62, 92, 96, 5},    // 4: reaching forward, nearly level
+    {86, -12, 62, 150, 6},  // 1: raised, forearm out over the table, tool down
+    {72, 28, 128, 178, 3},  // 2: bent down to pick from the floor in front
+    {140, -40, 18, 100, 7}, // 3: leaning back, forearm raised high, tool level
+    {58, 62, 92, 96, 5},    // 4: reaching forward, nearly level
 };
 
 QPointF along(QPointF from, qreal degreesFromUp, qreal length)
@@ -37,13 +36,7 @@ QPointF along(QPointF from, qreal degreesFromUp, qreal length)
 // White enamel across a round part: dark at the edges, a hard highlight towards the light.
 QLinearGradient enamel(QPointF edgeA, QPointF edgeB)
 {
-    QLinearGradient g(edgeA, edgeB);
-    g.setColorAt(0.0, QColor(150, 152, 158));
-    g.setColorAt(0.22, QColor(250, 250, 252));
-    g.setColorAt(0.35, QColor(255, 255, 255));
-    g.setColorAt(0.7, QColor(205, 208, 214));
-    g.setColorAt(1.0, QColor(95, 98, 106));
-    return g;
+    return kit::across(edgeA, edgeB, kit::whiteEnamel());
 }
 
 // A tapered capsule from one joint to the next, shaded as a rounded white casting.
@@ -132,26 +125,27 @@ void drawGripper(QPainter& p, QPointF wrist, qreal direction, qreal gap)
 
 } // namespace
 
-QImage drawRobotArm(int pose)
+QImage drawRobotArm(QSize size, int pose)
 {
     const Pose& s = poses[std::clamp(pose, 1, 4) - 1];
-    QImage img = canvas(s.width, s.height, Qt::black);
+    const qreal width = size.width(), height = size.height();
+    QImage img = canvas(size, Qt::black);
     QPainter p(&img);
     smooth(p);
 
     // Studio backdrop: a spot of light behind the arm falling off to black, and a floor.
-    const qreal floorY = s.height - 16;
-    QRadialGradient backdrop(QPointF(s.width * 0.5, s.height * 0.42), s.width * 0.7);
+    const qreal floorY = height - 16;
+    QRadialGradient backdrop(QPointF(width * 0.5, height * 0.42), width * 0.7);
     backdrop.setColorAt(0.0, QColor(62, 70, 88));
     backdrop.setColorAt(0.6, QColor(26, 29, 38));
     backdrop.setColorAt(1.0, QColor(6, 7, 10));
     p.fillRect(img.rect(), backdrop);
-    QLinearGradient floor(0, floorY - 10, 0, s.height);
+    QLinearGradient floor(0, floorY - 10, 0, height);
     floor.setColorAt(0.0, QColor(30, 33, 42));
     floor.setColorAt(1.0, QColor(12, 13, 18));
-    p.fillRect(QRectF(0, floorY - 10, s.width, s.height - floorY + 10), floor);
+    p.fillRect(QRectF(0, floorY - 10, width, height - floorY + 10), floor);
     p.setPen(QPen(QColor(70, 76, 92), 1.0));
-    p.drawLine(QPointF(0, floorY - 10), QPointF(s.width, floorY - 10));
+    p.drawLine(QPointF(0, floorY - 10), QPointF(width, floorY - 10));
 
     const qreal bx = s.baseX;
     drawFloorShadow(p, QRectF(bx - 46, floorY - 8, 92, 18), 220);
@@ -170,7 +164,7 @@ QImage drawRobotArm(int pose)
     p.setBrush(QColor(20, 70, 180));
     p.drawRect(QRectF(bx - 20, floorY - 26, 40, 4));
 
-    const qreal upper = s.height * 0.32, fore = s.height * 0.29;
+    const qreal upper = height * 0.32, fore = height * 0.29;
     const QPointF elbow = along(shoulder, s.shoulder, upper);
     const QPointF wrist = along(elbow, s.elbow, fore);
 

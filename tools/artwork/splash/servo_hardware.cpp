@@ -1,7 +1,8 @@
 #include "servo_hardware.h"
+
+#include "../kit/seven_segment.h"
 #include "splash_drawing.h"
 
-#include <QHash>
 #include <QLinearGradient>
 #include <QPolygonF>
 
@@ -11,13 +12,7 @@ namespace {
 // Across a round part lying on its side: light from above.
 QLinearGradient roundShade(qreal top, qreal bottom, const QColor& c)
 {
-    QLinearGradient g(0, top, 0, bottom);
-    g.setColorAt(0.0, c.darker(160));
-    g.setColorAt(0.18, c.lighter(260));
-    g.setColorAt(0.32, c.lighter(140));
-    g.setColorAt(0.75, c);
-    g.setColorAt(1.0, c.darker(220));
-    return g;
+    return kit::across(top, bottom, kit::paintedMetal(c));
 }
 
 const QColor outline(20, 22, 26);
@@ -78,45 +73,6 @@ void drawServoMotor(QPainter& p, const QRectF& box, const QColor& bodyColour)
     p.restore();
 }
 
-void drawSevenSegment(QPainter& p, const QRectF& window, const QString& text, const QColor& lit)
-{
-    // Segment order a b c d e f g; which are lit for each character.
-    static const QHash<QChar, const char*> shapes = {
-        {u'0', "1111110"}, {u'1', "0110000"}, {u'2', "1101101"}, {u'3', "1111001"}, {u'4', "0110011"},
-        {u'5', "1011011"}, {u'6', "1011111"}, {u'7', "1110000"}, {u'8', "1111111"}, {u'9', "1111011"},
-        {u'-', "0000001"}, {u'r', "0000101"}, {u'P', "1100111"}, {u'd', "0111101"}, {u' ', "0000000"},
-    };
-    p.save();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(8, 6, 6));
-    p.drawRect(window);
-    const int cells = std::max<int>(1, int(text.size()));
-    const qreal cellW = window.width() / cells;
-    const qreal dh = window.height() * 0.72, dw = std::min(cellW * 0.62, dh * 0.55);
-    const qreal t = std::max(0.8, dh * 0.12);
-    const QColor off = lit.darker(500);
-    for (int i = 0; i < cells; ++i) {
-        const QString segs = QString::fromLatin1(shapes.value(text[i], "0000000"));
-        const qreal left = window.left() + i * cellW + (cellW - dw) / 2;
-        const qreal top = window.top() + (window.height() - dh) / 2;
-        const qreal mid = top + dh / 2, bottom = top + dh;
-        const QRectF bars[7] = {
-            {left + t / 2, top, dw - t, t},              // a
-            {left + dw - t, top + t / 2, t, dh / 2 - t / 2}, // b
-            {left + dw - t, mid, t, dh / 2 - t / 2},     // c
-            {left + t / 2, bottom - t, dw - t, t},       // d
-            {left, mid, t, dh / 2 - t / 2},              // e
-            {left, top + t / 2, t, dh / 2 - t / 2},      // f
-            {left + t / 2, mid - t / 2, dw - t, t},      // g
-        };
-        for (int s = 0; s < 7; ++s) {
-            p.setBrush(segs[s] == u'1' ? lit : off);
-            p.drawRect(bars[s].adjusted(0.3, 0.3, -0.3, -0.3));
-        }
-    }
-    p.restore();
-}
-
 void drawServoDrive(QPainter& p, const QRectF& box, const QString& digits)
 {
     const qreal x = box.left(), y = box.top(), w = box.width(), h = box.height();
@@ -157,7 +113,7 @@ void drawServoDrive(QPainter& p, const QRectF& box, const QString& digits)
     drawMakerEmblem(p, QPointF(x + 0.14 * w, y + 0.05 * h), 0.035 * h, QColor(20, 70, 180));
 
     // Display window and its four keys.
-    drawSevenSegment(p, QRectF(x + 0.12 * w, y + 0.14 * h, 0.76 * w, 0.11 * h), digits, QColor(255, 40, 30));
+    kit::drawSevenSegmentWindow(p, QRectF(x + 0.12 * w, y + 0.14 * h, 0.76 * w, 0.11 * h), digits, QColor(255, 40, 30));
     p.setPen(QPen(outline, pen));
     for (int k = 0; k < 4; ++k) {
         QLinearGradient key(0, y + 0.28 * h, 0, y + 0.33 * h);

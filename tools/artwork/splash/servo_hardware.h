@@ -17,7 +17,5 @@ void drawServoMotor(QPainter& p, const QRectF& box, const QColor& bodyColour = Q
 // heat-sink side, display window with digits, keys, connectors and terminal screws.
 void drawServoDrive(QPainter& p, const QRectF& box, const QString& digits);
 
-// Digits and a few letters on a seven-segment LED window; each character fills one cell.
-void drawSevenSegment(QPainter& p, const QRectF& window, const QString& text, const QColor& lit);
 
 } // namespace sc::splash

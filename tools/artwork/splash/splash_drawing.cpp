@@ -1,57 +1,10 @@
 #include "splash_drawing.h"
 
 #include <QLinearGradient>
+#include <QPainterPath>
 #include <QRadialGradient>
-#include <QTransform>
 
 namespace sc::splash {
-
-QImage canvas(int width, int height, const QColor& fill)
-{
-    QImage img(width, height, QImage::Format_RGB32);
-    img.fill(fill);
-    return img;
-}
-
-void smooth(QPainter& p)
-{
-    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-}
-
-QFont latinFont(bool bold, bool oblique, bool condensed)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(64); // outlines are scaled afterwards; a large size keeps the hinting out
-    f.setBold(bold);
-    f.setStyle(oblique ? QFont::StyleOblique : QFont::StyleNormal);
-    if (condensed)
-        f.setStretch(QFont::Condensed);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
-
-QFont kanaFont()
-{
-    QFont f(QStringLiteral("WenQuanYi Zen Hei"));
-    f.setPixelSize(64);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
-}
-
-QPainterPath fittedText(const QString& text, const QFont& font, const QRectF& box)
-{
-    QPainterPath path;
-    path.addText(0, 0, font, text);
-    const QRectF r = path.boundingRect();
-    if (r.isEmpty())
-        return path;
-    const qreal scale = std::min(box.width() / r.width(), box.height() / r.height());
-    QTransform t;
-    t.translate(box.center().x(), box.center().y());
-    t.scale(scale, scale);
-    t.translate(-r.center().x(), -r.center().y());
-    return t.map(path);
-}
 
 void drawMakerEmblem(QPainter& p, QPointF centre, qreal radius, const QColor& blue)
 {
@@ -86,7 +39,7 @@ void drawMakerLettering(QPainter& p, const QRectF& box, const QColor& blue)
     drawMakerEmblem(p, QPointF(box.left() + radius, box.center().y()), radius, blue);
     const QRectF letters(box.left() + 2.35 * radius, box.top() + 0.18 * box.height(), box.width() - 2.35 * radius,
                          0.64 * box.height());
-    QPainterPath word = fittedText(QStringLiteral("HONGYAO"), latinFont(true, true), letters);
+    QPainterPath word = fittedText(QStringLiteral("HONGYAO"), kit::latinOutlineFont(true, true), letters);
     // Pushed to the left edge of its room so the lettering sits close to the emblem.
     word.translate(letters.left() - word.boundingRect().left(), 0);
     p.setPen(Qt::NoPen);
@@ -99,8 +52,8 @@ void drawProductWordmark(QPainter& p, const QRectF& box)
     const QRectF nameBox(box.left(), box.top(), box.width() * 0.74, box.height());
     const QRectF yearBox(box.left() + box.width() * 0.78, box.top() + box.height() * 0.12, box.width() * 0.22,
                          box.height() * 0.88);
-    const QPainterPath name = fittedText(QStringLiteral("HY-SERVO"), latinFont(true, true), nameBox);
-    const QPainterPath year = fittedText(QStringLiteral("98"), latinFont(true, true), yearBox);
+    const QPainterPath name = fittedText(QStringLiteral("HY-SERVO"), kit::latinOutlineFont(true, true), nameBox);
+    const QPainterPath year = fittedText(QStringLiteral("98"), kit::latinOutlineFont(true, true), yearBox);
 
     const QRectF nb = name.boundingRect();
     QLinearGradient green(nb.topLeft(), nb.bottomLeft());
@@ -122,34 +75,6 @@ void drawProductWordmark(QPainter& p, const QRectF& box)
     p.setPen(QPen(QColor(120, 70, 0), edge * 0.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(gold);
     p.drawPath(year);
-}
-
-void drawShadedBall(QPainter& p, QPointF centre, qreal radius, const QColor& base)
-{
-    QRadialGradient g(centre + QPointF(-0.35 * radius, -0.4 * radius), 1.45 * radius,
-                      centre + QPointF(-0.4 * radius, -0.45 * radius));
-    g.setColorAt(0.0, base.lighter(190));
-    g.setColorAt(0.25, base.lighter(120));
-    g.setColorAt(0.7, base.darker(150));
-    g.setColorAt(1.0, base.darker(300));
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(centre, radius, radius);
-}
-
-void drawFloorShadow(QPainter& p, const QRectF& ellipse, int alpha)
-{
-    QRadialGradient g(ellipse.center(), ellipse.width() / 2);
-    g.setColorAt(0.0, QColor(0, 0, 0, alpha));
-    g.setColorAt(1.0, QColor(0, 0, 0, 0));
-    p.save();
-    p.translate(ellipse.center());
-    p.scale(1.0, ellipse.height() / ellipse.width());
-    p.translate(-ellipse.center());
-    p.setPen(Qt::NoPen);
-    p.setBrush(g);
-    p.drawEllipse(ellipse.center(), ellipse.width() / 2, ellipse.width() / 2);
-    p.restore();
 }
 
 } // namespace sc::splash

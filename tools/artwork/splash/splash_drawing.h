@@ -1,26 +1,23 @@
-// Pieces shared by the splash-screen pictures: text set as fitted outlines, the invented maker
-// emblem and lettering, the product wordmark, and shaded metal shapes.
+// Pieces shared by the splash-screen pictures: the invented maker emblem and lettering and the
+// product wordmark. Canvases, fonts, fitted text and shading come from the kit.
 #pragma once
 
+#include "../kit/canvas.h"
+#include "../kit/fonts.h"
+#include "../kit/outline_text.h"
+#include "../kit/shading.h"
+
 #include <QColor>
-#include <QFont>
-#include <QImage>
 #include <QPainter>
-#include <QPainterPath>
 #include <QRectF>
-#include <QString>
 
 namespace sc::splash {
 
-// A canvas of the stored size, filled, with a painter set up for smooth vector drawing.
-QImage canvas(int width, int height, const QColor& fill);
-void smooth(QPainter& p);
-
-QFont latinFont(bool bold, bool oblique = false, bool condensed = false);
-QFont kanaFont(); // WenQuanYi Zen Hei: covers kana and kanji
-
-// The outline of a line of text, scaled (aspect kept) and centred into box.
-QPainterPath fittedText(const QString& text, const QFont& font, const QRectF& box);
+using kit::canvas;
+using kit::drawFloorShadow;
+using kit::drawShadedBall;
+using kit::fittedText;
+using kit::smooth;
 
 // The invented maker emblem: a blue disc cut by a white wave, like a rotor seen end on.
 void drawMakerEmblem(QPainter& p, QPointF centre, qreal radius, const QColor& blue);
@@ -29,10 +26,5 @@ void drawMakerLettering(QPainter& p, const QRectF& box, const QColor& blue);
 
 // The invented product wordmark: "HY-SERVO" in green edged with gold, then the year "98" in gold.
 void drawProductWordmark(QPainter& p, const QRectF& box);
-
-// A polished ball lit from the upper left (bronze balls, joint caps).
-void drawShadedBall(QPainter& p, QPointF centre, qreal radius, const QColor& base);
-// A soft elliptical floor shadow.
-void drawFloorShadow(QPainter& p, const QRectF& ellipse, int alpha);
 
 } // namespace sc::splash

@@ -1,15 +1,16 @@
-// The splash screen's pictures, one drawing per file.
+// The splash screen's pictures, one drawing per file, each on a canvas of its stored size.
 #pragma once
 
 #include <QImage>
+#include <QSize>
 
 namespace sc::splash {
 
-QImage drawTitlePicture();            // 640 x 453
-QImage drawStartCard();               // 230 x 164
-QImage drawRobotArm(int pose);        // poses 1 to 4, each at its own stored size
-QImage drawCatalogueCard();           // 640 x 480
-QImage drawStatorInMagnetRing();      // 280 x 210
-QImage drawDriveAndMotor();           // 280 x 210
+QImage drawTitlePicture(QSize size);
+QImage drawStartCard(QSize size);
+QImage drawRobotArm(QSize size, int pose); // poses 1 to 4
+QImage drawCatalogueCard(QSize size);
+QImage drawStatorInMagnetRing(QSize size);
+QImage drawDriveAndMotor(QSize size);
 
 } // namespace sc::splash

@@ -7,14 +7,14 @@
 
 namespace sc::splash {
 
-QImage drawStartCard()
+QImage drawStartCard(QSize size)
 {
-    QImage img = canvas(230, 164, Qt::white);
+    QImage img = canvas(size, Qt::white);
     QPainter p(&img);
     smooth(p);
 
     // A hint of paper: white falling off to a pale grey at the bottom.
-    QLinearGradient paper(0, 0, 0, 164);
+    QLinearGradient paper(0, 0, 0, size.height());
     paper.setColorAt(0.0, Qt::white);
     paper.setColorAt(0.7, Qt::white);
     paper.setColorAt(1.0, QColor(232, 236, 240));
@@ -24,7 +24,7 @@ QImage drawStartCard()
     drawMakerLettering(p, QRectF(22, 38, 186, 44), blue);
     p.fillRect(QRectF(22, 92, 186, 2), blue);
 
-    const QPainterPath caption = fittedText(QStringLiteral("MOTION"), latinFont(true), QRectF(55, 106, 120, 24));
+    const QPainterPath caption = fittedText(QStringLiteral("MOTION"), kit::latinOutlineFont(true), QRectF(55, 106, 120, 24));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0, 150, 60));
     p.drawPath(caption);

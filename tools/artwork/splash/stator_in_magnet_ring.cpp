@@ -139,9 +139,9 @@ void drawStator(QPainter& p)
 
 } // namespace
 
-QImage drawStatorInMagnetRing()
+QImage drawStatorInMagnetRing(QSize size)
 {
-    QImage img = canvas(280, 210, QColor(196, 206, 218));
+    QImage img = canvas(size, QColor(196, 206, 218));
     QPainter p(&img);
     smooth(p);
     QLinearGradient backdrop(0, 0, 280, 210);

@@ -95,9 +95,9 @@ static void drawBevelledFrame(QPainter& p)
     p.setRenderHint(QPainter::Antialiasing, true);
 }
 
-QImage drawTitlePicture()
+QImage drawTitlePicture(QSize size)
 {
-    QImage img = canvas(640, 453, Qt::black);
+    QImage img = canvas(size, Qt::black);
     QPainter p(&img);
     smooth(p);
 
@@ -107,7 +107,7 @@ QImage drawTitlePicture()
 
     // The category line, white capitals.
     const QPainterPath category =
-        fittedText(QStringLiteral("AC SERVO MOTOR & DRIVER"), latinFont(true), QRectF(160, 18, 320, 20));
+        fittedText(QStringLiteral("AC SERVO MOTOR & DRIVER"), kit::latinOutlineFont(true), QRectF(160, 18, 320, 20));
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::white);
     p.drawPath(category);

@@ -112,9 +112,9 @@ void drawInsideDrive(Schematic& s)
 
 } // namespace
 
-QImage drawAnalogInput()
+QImage drawAnalogInput(QSize size)
 {
-    Schematic s(571, 442);
+    Schematic s(size);
     drawCable(s);
     drawInsideDrive(s);
     return s.finish();

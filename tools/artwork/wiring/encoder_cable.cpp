@@ -133,10 +133,10 @@ void drawScale(Schematic& s)
 
 } // namespace
 
-QImage drawEncoderCable()
+QImage drawEncoderCable(QSize size)
 {
     // Its page shows it at 7815 x 8370 twips, squeezed far more in height than in width.
-    Schematic s(593, 781, QSizeF(593, 593.0 * 8370 / 7815));
+    Schematic s(size, QSizeF(size.width(), size.width() * 8370.0 / 7815));
     drawCable(s);
     drawRegulator(s);
     drawMotor(s);

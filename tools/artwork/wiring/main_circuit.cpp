@@ -164,10 +164,10 @@ void drawMotorAndEarth(Schematic& s)
 
 } // namespace
 
-QImage drawMainCircuit()
+QImage drawMainCircuit(QSize size)
 {
     // Its page shows it at 8175 x 8970 twips, a little flatter than it is stored.
-    Schematic s(538, 661, QSizeF(538, 538.0 * 8970 / 8175));
+    Schematic s(size, QSizeF(size.width(), size.width() * 8970.0 / 8175));
     drawMainsAndProtection(s);
     drawControlCircuit(s);
     drawDrive(s);

@@ -140,9 +140,9 @@ void drawDriveSide(Schematic& s)
 
 } // namespace
 
-QImage drawPulseOutput()
+QImage drawPulseOutput(QSize size)
 {
-    Schematic s(528, 454);
+    Schematic s(size);
     drawReceivingSide(s);
     drawDriveSide(s);
     return s.finish();

@@ -1,5 +1,8 @@
 #include "schematic.h"
 
+#include "../kit/canvas.h"
+#include "../kit/symbols.h"
+
 #include <QLineF>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -8,25 +11,8 @@
 
 namespace sc::wiring {
 
-QFont heiFont(int pixelSize, bool bold)
+Schematic::Schematic(QSize size) : image_(kit::canvas(size))
 {
-    QFont f(QStringLiteral("WenQuanYi Zen Hei"));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
-
-QFont latinFont(int pixelSize, bool bold)
-{
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(pixelSize);
-    f.setBold(bold);
-    return f;
-}
-
-Schematic::Schematic(int width, int height) : image_(width, height, QImage::Format_RGB32)
-{
-    image_.fill(Qt::white);
     painter_.begin(&image_);
     painter_.setRenderHint(QPainter::Antialiasing);
     painter_.setRenderHint(QPainter::TextAntialiasing);
@@ -35,9 +21,9 @@ Schematic::Schematic(int width, int height) : image_(width, height, QImage::Form
     painter_.setBrush(Qt::NoBrush);
 }
 
-Schematic::Schematic(int width, int height, QSizeF drawingSize) : Schematic(width, height)
+Schematic::Schematic(QSize size, QSizeF drawingSize) : Schematic(size)
 {
-    painter_.scale(width / drawingSize.width(), height / drawingSize.height());
+    painter_.scale(size.width() / drawingSize.width(), size.height() / drawingSize.height());
 }
 
 QImage Schematic::finish()
@@ -91,32 +77,22 @@ void Schematic::box(const QRectF& r)
 
 void Schematic::dot(QPointF at)
 {
-    painter_.save();
-    painter_.setBrush(pen_.color());
-    painter_.setPen(Qt::NoPen);
-    painter_.drawEllipse(at, 3.5, 3.5);
-    painter_.restore();
+    kit::junction(painter_, at, 3.5);
 }
 
 void Schematic::terminal(QPointF c, qreal r)
 {
-    painter_.save();
-    painter_.setBrush(Qt::white);
-    painter_.drawEllipse(c, r, r);
-    painter_.restore();
+    kit::terminal(painter_, c, r);
 }
 
 void Schematic::arrowHead(QPointF tip, QPointF from, qreal size)
 {
-    const QLineF back(tip, from);
-    QLineF side1 = QLineF::fromPolar(size, back.angle() + 22);
-    QLineF side2 = QLineF::fromPolar(size, back.angle() - 22);
     painter_.save();
     painter_.setBrush(pen_.color());
     QPen thin = pen_;
     thin.setWidthF(1);
     painter_.setPen(thin);
-    painter_.drawPolygon(QPolygonF({tip, tip + side1.p2(), tip + side2.p2()}));
+    kit::arrowHeadBySpread(painter_, tip, from, size, 22);
     painter_.restore();
 }
 

@@ -3,6 +3,8 @@
 // whatever the body does not, so a diagram is laid out by its connection points alone.
 #pragma once
 
+#include "../kit/fonts.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPainter>
@@ -15,8 +17,8 @@
 
 namespace sc::wiring {
 
-QFont heiFont(int pixelSize, bool bold = false);   // Chinese captions (黑体-like)
-QFont latinFont(int pixelSize, bool bold = false); // terminal names, numbers, values
+using kit::heiFont;   // Chinese captions
+using kit::latinFont; // terminal names, numbers, values
 
 struct OpAmpPins {
     QPointF minus, plus, out;
@@ -28,11 +30,11 @@ struct TransistorPins {
 
 class Schematic {
 public:
-    Schematic(int width, int height);
+    explicit Schematic(QSize size);
     // A picture whose page shows it squeezed more on one axis than the other: the drawing is laid
     // out on a canvas of the page's proportions and stretched into the stored pixels, so that
     // on the page its text and circles come out undistorted.
-    Schematic(int width, int height, QSizeF drawingSize);
+    Schematic(QSize size, QSizeF drawingSize);
 
     QImage finish(); // ends painting and hands over the picture
     QPainter& painter() { return painter_; }

@@ -79,9 +79,9 @@ void drawInsideDrive(Schematic& s)
 
 } // namespace
 
-QImage drawSwitchInput()
+QImage drawSwitchInput(QSize size)
 {
-    Schematic s(648, 310);
+    Schematic s(size);
     drawSupplyAndContact(s);
     drawConnector(s);
     drawInsideDrive(s);

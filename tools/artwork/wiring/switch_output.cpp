@@ -97,9 +97,9 @@ void drawInsideDrive(Schematic& s)
 
 } // namespace
 
-QImage drawSwitchOutput()
+QImage drawSwitchOutput(QSize size)
 {
-    Schematic s(713, 482);
+    Schematic s(size);
     drawSupplyAndRelays(s);
     drawConnector(s);
     drawInsideDrive(s);

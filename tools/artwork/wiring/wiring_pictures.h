@@ -1,15 +1,16 @@
-// The six wiring diagrams of the menu 接线, each drawn at its stored pixel size.
+// The six wiring diagrams of the menu 接线, each drawn on a canvas of its stored size.
 #pragma once
 
 #include <QImage>
+#include <QSize>
 
 namespace sc::wiring {
 
-QImage drawMainCircuit();   // frm主回路, 538 x 661
-QImage drawEncoderCable();  // Frm编码器, 593 x 781
-QImage drawSwitchInput();   // FrmIF开关量输入, 648 x 310
-QImage drawAnalogInput();   // FrmIF模拟量输入, 571 x 442
-QImage drawSwitchOutput();  // FrmIF开关量输出, 713 x 482
-QImage drawPulseOutput();   // FrmIF数字量输出, 528 x 454
+QImage drawMainCircuit(QSize size); // frm主回路
+QImage drawEncoderCable(QSize size); // Frm编码器
+QImage drawSwitchInput(QSize size); // FrmIF开关量输入
+QImage drawAnalogInput(QSize size); // FrmIF模拟量输入
+QImage drawSwitchOutput(QSize size); // FrmIF开关量输出
+QImage drawPulseOutput(QSize size); // FrmIF数字量输出
 
 } // namespace sc::wiring
