@@ -175,6 +175,29 @@ private slots:
         }
     }
 
+    // The controller's red cable runs round the drive's front panel, not over its display and
+    // keys: the only cable red on the panel is where the cable enters CN2 from the side.
+    void circuitOverviewCableClearOfThePanel()
+    {
+        const auto all = overviewArtwork();
+        const Artwork* art = findArtwork(all, "Frm电路概图/Image1.bmp");
+        QVERIFY(art);
+        const QImage img = art->draw().convertToFormat(QImage::Format_RGB32);
+        const QRect panel(284, 138, 104, 214);       // the drive's front face
+        const QRect cn2Entry(340, 238, 48, 40);      // CN2 and the side it is plugged from
+        const QRgb cableCore = qRgb(220, 30, 30);
+        int onPanel = 0, seen = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                if ((img.pixel(x, y) | 0xff000000) != cableCore)
+                    continue;
+                ++seen;
+                onPanel += panel.contains(x, y) && !cn2Entry.contains(x, y);
+            }
+        QVERIFY2(seen > 200, "no red cable found");
+        QCOMPARE(onPanel, 0);
+    }
+
     // The page puts its labels and its picture where the drawing expects them.
     void blockDiagramPageUsesThePlaces()
     {

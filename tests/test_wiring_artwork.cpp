@@ -77,6 +77,40 @@ private slots:
         else
             QCOMPARE(blue, 0L);
     }
+
+    // On an 800 x 600 screen the main-circuit page shows the picture's top 639 rows (578 of the
+    // 598 screen rows it is squeezed to, under the 22-row menu bar). The noise filter's earth
+    // lead, the line down the left edge, must end in an earth symbol within them.
+    void mainCircuitFilterEarthEndsOnScreen()
+    {
+        const auto all = wiringArtwork();
+        const Artwork* art = findArtwork(all, "frm主回路/Image1.bmp");
+        QVERIFY(art);
+        const QImage img = art->draw().convertToFormat(QImage::Format_RGB32);
+        const int visibleRows = 639;
+        const auto dark = [&](int x, int y) { return qGray(img.pixel(x, y)) < 100; };
+        // The lead leaves the filter box's left side and turns down; find its column.
+        int column = -1;
+        for (int x = 2; x < 25 && column < 0; ++x)
+            if (dark(x, 200) && dark(x, 260))
+                column = x;
+        QVERIFY2(column >= 0, "no earth lead down the left edge");
+        int end = 200;
+        while (end + 1 < img.height() && dark(column, end + 1))
+            ++end;
+        QVERIFY2(end < visibleRows, qPrintable(QString("the lead runs on to row %1").arg(end)));
+        // An earth symbol hangs there: a bar across the lead, wider than the lead by far.
+        int widest = 0;
+        for (int y = end - 3; y <= std::min(end + 3, img.height() - 1); ++y) {
+            int left = column, right = column;
+            while (left > 0 && dark(left - 1, y))
+                --left;
+            while (right + 1 < img.width() && dark(right + 1, y))
+                ++right;
+            widest = std::max(widest, right - left + 1);
+        }
+        QVERIFY2(widest >= 18, qPrintable(QString("no earth symbol at the lead's end (row %1)").arg(end)));
+    }
 };
 
 QTEST_MAIN(TestWiringArtwork)

@@ -5,6 +5,7 @@
 // nothing is drawn there.
 #include "../kit/canvas.h"
 #include "../kit/fonts.h"
+#include "../kit/seven_segment.h"
 #include "overview_pictures.h"
 
 #include <QLinearGradient>
@@ -77,9 +78,8 @@ void drive(QPainter& p)
     p.setPen(QPen(QColor(255, 50, 40), 1.6));
     for (int i = 0; i < 6; ++i) {
         const double x = front.left() + 15 + i * 13.5;
-        const double t = front.top() + 16, b = front.top() + 30, m = (t + b) / 2;
-        p.drawPolyline(QPolygonF{{x, t}, {x + 8, t}, {x + 8, b}, {x, b}, {x, t}});
-        p.drawLine(QPointF(x, m), QPointF(x + 8, m));
+        const double t = front.top() + 16, b = front.top() + 30;
+        kit::strokeDigit(p, {x, t, x + 8, b, (t + b) / 2}, 0.8);
     }
     p.setPen(QPen(Qt::black, 1));
     p.setBrush(QColor(90, 140, 200));
@@ -185,9 +185,11 @@ QImage drawCircuitOverview(QSize size)
     drive(p);
     notebook(p);
 
-    // Controller to the user I/F connector, motor power to the terminal block, encoder to its
-    // connector (from below, clear of the drive's face), computer to the serial connector.
-    cable(p, redCable, QPointF(200, 60) - lower, {300, 40}, {410, 160}, {376, 238});
+    // Controller to the user I/F connector: over the drive and down past its right side, so that
+    // it enters the connector from the side, clear of the display and the keys. Motor power to
+    // the terminal block, encoder to its connector (from below, clear of the drive's face),
+    // computer to the serial connector.
+    cable(p, redCable, QPointF(200, 60) - lower, {500, 24}, {462, 238}, {376, 238});
     cable(p, blueCable, {129, 190}, {129, 150}, {240, 330}, {309, 308});
     cable(p, blackCable, {186, 192}, {200, 150}, {340, 400}, {376, 288});
     cable(p, greenCable, {458, 268}, {430, 268}, {440, 190}, {376, 191});

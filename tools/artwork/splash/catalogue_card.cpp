@@ -1,5 +1,5 @@
-// Animation frame 5: the catalogue title card. Maker's lettering, a Japanese title line, a green
-// ellipse holding a range of drives and motors with bronze balls at its four sides, the product
+// Animation frame 5: the catalogue title card. Logo lettering, a Japanese title line, a green
+// ellipse holding a range of drives and motors with bronze balls at its four sides, the
 // wordmark with its year, and the Japanese line that tells the reader how to go on.
 #include "servo_hardware.h"
 #include "splash_drawing.h"
@@ -64,13 +64,13 @@ QImage drawCatalogueCard(QSize size)
     backdrop.setColorAt(1.0, QColor(2, 6, 24));
     p.fillRect(img.rect(), backdrop);
 
-    // Header band with the maker's lettering.
+    // Header band with the logo lettering.
     QLinearGradient band(0, 0, 0, 64);
     band.setColorAt(0.0, Qt::white);
     band.setColorAt(1.0, QColor(205, 214, 228));
     p.fillRect(QRectF(0, 0, 640, 64), band);
     p.fillRect(QRectF(0, 64, 640, 3), QColor(200, 160, 70));
-    drawMakerLettering(p, QRectF(24, 14, 200, 36), QColor(10, 60, 170));
+    drawLogoLettering(p, QRectF(24, 14, 200, 36), QColor(10, 60, 170));
 
     // Title line.
     p.setPen(Qt::NoPen);
@@ -86,7 +86,7 @@ QImage drawCatalogueCard(QSize size)
         drawShadedBall(p, c, 13, bronze);
     drawProductRange(p);
 
-    drawProductWordmark(p, QRectF(140, 352, 360, 64));
+    drawWordmark(p, QRectF(140, 352, 360, 64));
 
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(255, 236, 150));

@@ -159,7 +159,7 @@ QImage drawRobotArm(QSize size, int pose)
     housing.addRoundedRect(QRectF(bx - 19, floorY - 66, 38, 34), 8, 8);
     p.setBrush(enamel(QPointF(bx - 19, 0), QPointF(bx + 19, 0)));
     p.drawPath(housing);
-    // The maker's blue band round the waist.
+    // A blue band round the waist.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(20, 70, 180));
     p.drawRect(QRectF(bx - 20, floorY - 26, 40, 4));

@@ -110,7 +110,7 @@ void drawServoDrive(QPainter& p, const QRectF& box, const QString& digits)
     strip.setColorAt(1.0, QColor(150, 156, 165));
     p.setBrush(strip);
     p.drawRect(QRectF(x, y, w, 0.1 * h));
-    drawMakerEmblem(p, QPointF(x + 0.14 * w, y + 0.05 * h), 0.035 * h, QColor(20, 70, 180));
+    drawEmblem(p, QPointF(x + 0.14 * w, y + 0.05 * h), 0.035 * h, QColor(20, 70, 180));
 
     // Display window and its four keys.
     kit::drawSevenSegmentWindow(p, QRectF(x + 0.12 * w, y + 0.14 * h, 0.76 * w, 0.11 * h), digits, QColor(255, 40, 30));

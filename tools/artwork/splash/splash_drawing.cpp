@@ -6,7 +6,7 @@
 
 namespace sc::splash {
 
-void drawMakerEmblem(QPainter& p, QPointF centre, qreal radius, const QColor& blue)
+void drawEmblem(QPainter& p, QPointF centre, qreal radius, const QColor& blue)
 {
     p.save();
     p.translate(centre);
@@ -33,13 +33,13 @@ void drawMakerEmblem(QPainter& p, QPointF centre, qreal radius, const QColor& bl
     p.restore();
 }
 
-void drawMakerLettering(QPainter& p, const QRectF& box, const QColor& blue)
+void drawLogoLettering(QPainter& p, const QRectF& box, const QColor& blue)
 {
     const qreal radius = box.height() / 2;
-    drawMakerEmblem(p, QPointF(box.left() + radius, box.center().y()), radius, blue);
+    drawEmblem(p, QPointF(box.left() + radius, box.center().y()), radius, blue);
     const QRectF letters(box.left() + 2.35 * radius, box.top() + 0.18 * box.height(), box.width() - 2.35 * radius,
                          0.64 * box.height());
-    QPainterPath word = fittedText(QStringLiteral("HONGYAO"), kit::latinOutlineFont(true, true), letters);
+    QPainterPath word = fittedText(QStringLiteral("SERVO"), kit::latinOutlineFont(true, true), letters);
     // Pushed to the left edge of its room so the lettering sits close to the emblem.
     word.translate(letters.left() - word.boundingRect().left(), 0);
     p.setPen(Qt::NoPen);
@@ -47,12 +47,12 @@ void drawMakerLettering(QPainter& p, const QRectF& box, const QColor& blue)
     p.drawPath(word);
 }
 
-void drawProductWordmark(QPainter& p, const QRectF& box)
+void drawWordmark(QPainter& p, const QRectF& box)
 {
     const QRectF nameBox(box.left(), box.top(), box.width() * 0.74, box.height());
     const QRectF yearBox(box.left() + box.width() * 0.78, box.top() + box.height() * 0.12, box.width() * 0.22,
                          box.height() * 0.88);
-    const QPainterPath name = fittedText(QStringLiteral("HY-SERVO"), kit::latinOutlineFont(true, true), nameBox);
+    const QPainterPath name = fittedText(QStringLiteral("AC SERVO"), kit::latinOutlineFont(true, true), nameBox);
     const QPainterPath year = fittedText(QStringLiteral("98"), kit::latinOutlineFont(true, true), yearBox);
 
     const QRectF nb = name.boundingRect();

@@ -1,5 +1,6 @@
-// Pieces shared by the splash-screen pictures: the invented maker emblem and lettering and the
-// product wordmark. Canvases, fonts, fitted text and shading come from the kit.
+// Pieces shared by the splash-screen pictures: the emblem, the logo lettering and the wordmark,
+// all of generic words that name no maker and no product. Canvases, fonts, fitted text and
+// shading come from the kit.
 #pragma once
 
 #include "../kit/canvas.h"
@@ -19,12 +20,12 @@ using kit::drawShadedBall;
 using kit::fittedText;
 using kit::smooth;
 
-// The invented maker emblem: a blue disc cut by a white wave, like a rotor seen end on.
-void drawMakerEmblem(QPainter& p, QPointF centre, qreal radius, const QColor& blue);
-// The emblem followed by the maker's lettering "HONGYAO", fitted into box.
-void drawMakerLettering(QPainter& p, const QRectF& box, const QColor& blue);
+// The emblem: a blue disc cut by a white wave, like a rotor seen end on.
+void drawEmblem(QPainter& p, QPointF centre, qreal radius, const QColor& blue);
+// The emblem followed by the logo lettering "SERVO", fitted into box.
+void drawLogoLettering(QPainter& p, const QRectF& box, const QColor& blue);
 
-// The invented product wordmark: "HY-SERVO" in green edged with gold, then the year "98" in gold.
-void drawProductWordmark(QPainter& p, const QRectF& box);
+// The wordmark: "AC SERVO" in green edged with gold, then the year "98" in gold.
+void drawWordmark(QPainter& p, const QRectF& box);
 
 } // namespace sc::splash

@@ -1,4 +1,4 @@
-// Animation frame 0 (and Imgmain's first picture): a white card with the maker's blue lettering
+// Animation frame 0 (and Imgmain's first picture): a white card with the blue logo lettering
 // and a one-word green caption below it.
 #include "splash_drawing.h"
 #include "splash_pictures.h"
@@ -21,7 +21,7 @@ QImage drawStartCard(QSize size)
     p.fillRect(img.rect(), paper);
 
     const QColor blue(10, 60, 170);
-    drawMakerLettering(p, QRectF(22, 38, 186, 44), blue);
+    drawLogoLettering(p, QRectF(22, 38, 186, 44), blue);
     p.fillRect(QRectF(22, 92, 186, 2), blue);
 
     const QPainterPath caption = fittedText(QStringLiteral("MOTION"), kit::latinOutlineFont(true), QRectF(55, 106, 120, 24));

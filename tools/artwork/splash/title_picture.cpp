@@ -118,7 +118,7 @@ QImage drawTitlePicture(QSize size)
     rule.setColorAt(0.5, QColor(240, 200, 90));
     rule.setColorAt(1.0, QColor(120, 80, 0, 0));
     p.fillRect(QRectF(150, 47, 340, 2), rule);
-    drawProductWordmark(p, QRectF(160, 56, 320, 62));
+    drawWordmark(p, QRectF(160, 56, 320, 62));
     p.fillRect(QRectF(150, 124, 340, 2), rule);
 
     drawBevelledFrame(p);

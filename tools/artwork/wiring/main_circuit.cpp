@@ -1,6 +1,7 @@
 // Main circuit: three-phase mains through breaker, noise filter and contactor to the drive's
 // power terminals, the contactor's ON/OFF control circuit, the motor wired in blue to U, V, W,
-// and the earth wiring of motor frame and noise filter to the drive's case earth terminals.
+// and the earth wiring: motor frame to the drive's case earth, drive and noise filter each to
+// earth close under the drive, where the page still shows them on an 800 x 600 screen.
 #include "schematic.h"
 #include "wiring_pictures.h"
 
@@ -21,7 +22,9 @@ constexpr qreal driveTop = 274, rowR = 290, rowT = 312;
 constexpr qreal contactsTop = 324, contactsBottom = 356, mainsTurn = 366;
 constexpr qreal rowL1 = 378, rowL2 = 400, rowL3 = 422;
 constexpr qreal driveBottom = 450; // U, V, W and the earth terminals sit on this edge
-constexpr qreal motorRow = 536, earthRun = 586;
+constexpr qreal motorRow = 536;
+constexpr qreal earthX = 14;                      // the noise filter's earth lead, down the left edge
+constexpr qreal groundTap = driveBottom + 40;     // both earth symbols hang from this row
 
 void drawMainsAndProtection(Schematic& s)
 {
@@ -151,13 +154,14 @@ void drawMotorAndEarth(Schematic& s)
     s.wire({{446, motor.y()}, {earthA, motor.y()}, {earthA, driveBottom}});
     s.terminal({440, motor.y()}, 6);
     s.text({440, motor.y() + 10}, QStringLiteral("E"), name, Qt::AlignHCenter | Qt::AlignTop);
-    // Noise filter earth along the left and bottom edges to the second one.
-    const qreal filterEarth = filterBottom - 8;
-    s.wire({{25, filterEarth}, {12, filterEarth}, {12, earthRun}, {earthB, earthRun}, {earthB, driveBottom}});
-    const qreal groundTap = driveBottom + 40;
-    s.dot({earthB, groundTap});
-    s.wire({{earthB, groundTap}, {522, groundTap}, {522, groundTap + 12}});
+    // The second one to earth.
+    s.wire({{earthB, driveBottom}, {earthB, groundTap}, {522, groundTap}, {522, groundTap + 12}});
     s.ground({522, groundTap + 12});
+    // Noise filter earth down the left edge to earth at the same height: the page shows both
+    // earth symbols, so the lead reads as ending in earth, not in nothing.
+    const qreal filterEarth = filterBottom - 8;
+    s.wire({{25, filterEarth}, {earthX, filterEarth}, {earthX, groundTap + 12}});
+    s.ground({earthX, groundTap + 12});
     s.terminal({earthA, driveBottom});
     s.terminal({earthB, driveBottom});
 }
