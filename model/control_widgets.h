@@ -90,6 +90,7 @@ protected:
 
 private:
     QRect glyphRect() const;
+    QPointF captionOrigin() const; // needs m_layout
     const Control& m_control;
     std::unique_ptr<QTextLayout> m_layout;
 };
@@ -101,6 +102,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent*) override;
+    void resizeEvent(QResizeEvent*) override;
 
 private:
     const Control& m_control;

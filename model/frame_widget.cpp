@@ -1,5 +1,6 @@
 #include "appearance.h"
 #include "control_widgets.h"
+#include "label_layout.h"
 
 #include <QPainter>
 #include <qdrawutil.h>
@@ -10,6 +11,14 @@ FrameWidget::FrameWidget(const Control& c, QWidget* parent) : QWidget(parent), m
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(QString::fromStdString(c.caption));
+}
+
+void FrameWidget::resizeEvent(QResizeEvent*)
+{
+    // The caption stands on the top edge from x = 9; past the frame's width it is cut off.
+    const QString caption = QString::fromStdString(m_control.caption);
+    const bool cutOff = 9 + QFontMetricsF(font()).horizontalAdvance(caption) > width();
+    setToolTip(cutOff ? plainCaption(caption) : QString());
 }
 
 void FrameWidget::paintEvent(QPaintEvent*)

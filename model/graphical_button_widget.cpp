@@ -1,9 +1,9 @@
 #include "appearance.h"
 #include "control_widgets.h"
+#include "keyboard_focus.h"
 #include "picture_source.h"
 
 #include <QPainter>
-#include <QStyleOptionFocusRect>
 #include <qdrawutil.h>
 
 namespace sc {
@@ -13,6 +13,8 @@ GraphicalButtonWidget::GraphicalButtonWidget(const Control& c, QImage picture, Q
 {
     setFocusPolicy(Qt::StrongFocus);
     setAccessibleName(QStringLiteral("关闭"));
+    setToolTip(QStringLiteral("关闭")); // the picture alone does not say what it does
+    watchKeyboardUse();
 }
 
 void GraphicalButtonWidget::paintEvent(QPaintEvent*)
@@ -27,12 +29,7 @@ void GraphicalButtonWidget::paintEvent(QPaintEvent*)
         p.drawPixmap(at, m_picture);
     }
     qDrawWinButton(&p, rect(), palette(), pressed, nullptr);
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = rect().adjusted(4, 4, -4, -4);
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
-    }
+    drawFocusMark(p, this, rect().adjusted(4, 4, -4, -4));
 }
 
 QWidget* buildGraphicalButton(BuildContext& ctx, const Control& c, QWidget* parent)

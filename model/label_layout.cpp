@@ -1,8 +1,14 @@
 #include "label_layout.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
 #include <QFontInfo>
+#include <QGlyphRun>
+#include <QPainterPath>
+#include <QRawFont>
+#include <QTextBoundaryFinder>
 #include <QTextOption>
 
 namespace sc {
@@ -26,6 +32,13 @@ QString normaliseBreaks(const QString& caption)
     return out;
 }
 
+QString plainCaption(const QString& caption)
+{
+    QString plain = normaliseBreaks(caption);
+    plain.removeIf([](QChar c) { return c.category() == QChar::Other_PrivateUse; });
+    return plain.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
+}
+
 LineGrid lineGrid(const QFont& font)
 {
     // The stored layouts were made with faces whose line is exactly 1 em, baseline at 0.86 em.
@@ -38,6 +51,7 @@ LineGrid lineGrid(const QFont& font)
 namespace {
 
 constexpr QChar wordJoiner(0x2060);
+constexpr QChar lineSeparator(QChar::LineSeparator);
 
 bool isLatin(QChar c)
 {
@@ -58,13 +72,122 @@ QString joinLatinWords(const QString& text)
     return out;
 }
 
+// The private-use marks of the stored captions have a real-looking character in one installed
+// face and a box in the others. They are shown as blank space of one em, an ideographic space,
+// so that a page looks the same whatever fonts the machine has.
+QString blankPrivateUse(QString text)
+{
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_PrivateUse)
+            c = QChar(0x3000);
+    return text;
+}
+
+bool isSign(QChar c)
+{
+    return c == u'+' || c == u'-' || c == u'＋' || c == u'－' || c == u'±' || c == u'−';
+}
+
+// A space that hangs past the line's end when the line breaks after it.
+bool hangs(QChar c)
+{
+    return c.isSpace() && c != QChar::Nbsp;
+}
+
+struct BreakPoint {
+    qsizetype at;
+    bool lastResort; // between a sign and its digits: "＋" / "10000" reads as two values
+};
+
+// Where a line of the paragraph may end, in order; the paragraph's end is the last one.
+std::vector<BreakPoint> breakPoints(const QString& paragraph)
+{
+    std::vector<BreakPoint> points;
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Line, paragraph);
+    for (qsizetype at = 1; at < paragraph.size(); ++at) {
+        // As in Qt's own layout, a line may also end after any run of spaces.
+        const bool afterSpaces = hangs(paragraph[at - 1]) && !hangs(paragraph[at]);
+        if (afterSpaces || (finder.setPosition(at), finder.isAtBoundary()))
+            points.push_back({at, isSign(paragraph[at - 1]) && paragraph[at].isDigit()});
+    }
+    points.push_back({paragraph.size(), false});
+    return points;
+}
+
+// The x of every position of the paragraph as shown on one unbroken line.
+std::vector<qreal> advances(const QString& shown, const QFont& font)
+{
+    QTextLayout layout(shown, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    std::vector<qreal> x(size_t(shown.size()) + 1);
+    for (qsizetype i = 0; i <= shown.size(); ++i)
+        x[size_t(i)] = line.cursorToX(int(i));
+    return x;
+}
+
+using Range = std::pair<qsizetype, qsizetype>; // [first, last) of the paragraph
+
+// Greedy: each line takes the farthest break point whose text, without the spaces hanging at
+// its end, fits the width; a break between a sign and its digits only when no other one fits;
+// an unbreakable run wider than the label stands alone and is cut off at the edge.
+std::vector<Range> wrapParagraph(const QString& paragraph, const QFont& font, qreal width)
+{
+    const auto points = breakPoints(paragraph);
+    const auto x = advances(blankPrivateUse(paragraph), font);
+    const auto fits = [&](qsizetype from, qsizetype to) {
+        while (to > from && hangs(paragraph[to - 1]))
+            --to;
+        return x[size_t(to)] - x[size_t(from)] <= width;
+    };
+    std::vector<Range> lines;
+    qsizetype start = 0;
+    size_t next = 0; // the first break point after start
+    do {
+        qsizetype preferred = -1, lastResort = -1;
+        for (size_t i = next; i < points.size() && fits(start, points[i].at); ++i)
+            (points[i].lastResort ? lastResort : preferred) = points[i].at;
+        const qsizetype end = preferred >= 0 ? preferred : lastResort >= 0 ? lastResort : points[next].at;
+        lines.emplace_back(start, end);
+        start = end;
+        while (next < points.size() && points[next].at <= start)
+            ++next;
+    } while (start < paragraph.size());
+    return lines;
+}
+
+// Every line of the caption as a piece of the prepared text (Latin words joined, breaks as U+2028).
+std::vector<QString> wrapCaption(const QString& text, const QFont& font, qreal width)
+{
+    std::vector<QString> lines;
+    for (const QString& paragraph : text.split(lineSeparator))
+        for (const auto& [first, last] : wrapParagraph(paragraph, font, width))
+            lines.push_back(paragraph.mid(first, last - first));
+    return lines;
+}
+
+QString prepared(const QString& caption)
+{
+    return joinLatinWords(normaliseBreaks(caption));
+}
+
 } // namespace
 
 std::unique_ptr<QTextLayout> layoutCaption(const QString& caption, const QFont& font, qreal width)
 {
-    auto layout = std::make_unique<QTextLayout>(joinLatinWords(normaliseBreaks(caption)), font);
+    // The lines are chosen here; Qt only sets them, one per separator.
+    QString shown;
+    for (const QString& line : wrapCaption(prepared(caption), font, width))
+        shown += blankPrivateUse(line) + lineSeparator;
+    shown.chop(1);
+    auto layout = std::make_unique<QTextLayout>(shown, font);
     QTextOption option(Qt::AlignLeft | Qt::AlignTop);
-    option.setWrapMode(QTextOption::WordWrap);
+    option.setWrapMode(QTextOption::NoWrap);
     layout->setTextOption(option);
     layout->setCacheEnabled(true);
     layout->beginLayout();
@@ -81,18 +204,39 @@ std::unique_ptr<QTextLayout> layoutCaption(const QString& caption, const QFont& 
 
 QStringList captionLines(const QString& caption, const QFont& font, qreal width)
 {
-    const auto layout = layoutCaption(caption, font, width);
     QStringList lines;
-    const QString text = layout->text();
-    for (int i = 0; i < layout->lineCount(); ++i) {
-        const QTextLine line = layout->lineAt(i);
-        QString t = text.mid(line.textStart(), line.textLength());
-        if (t.endsWith(QChar(QChar::LineSeparator)))
-            t.chop(1);
-        t.remove(wordJoiner);
-        lines << t;
-    }
+    for (QString line : wrapCaption(prepared(caption), font, width))
+        lines << line.remove(wordJoiner);
     return lines;
+}
+
+bool isCutOff(const QTextLayout& layout, QPointF origin, QSizeF box)
+{
+    // The stand-in faces draw up to 1/8 em taller than the faces the labels were sized for, so
+    // their edges clip a sliver of many a character that still reads whole: that is no cut.
+    const LineGrid grid = lineGrid(layout.font());
+    const qreal slack = grid.step / 8;
+    const QRectF visible = QRectF(QPointF(0, 0), box).adjusted(-slack, -slack, slack, slack);
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        const qreal baseline = line.y() + line.ascent();
+        const QRectF cell(line.x(), baseline - grid.baseline, line.naturalTextWidth(), grid.step);
+        if (visible.contains(cell.translated(origin)))
+            continue;
+        // Measure the outlines of the characters themselves: blank marks and spaces past the
+        // edges, and a line box taller than its characters, do not count.
+        for (const QGlyphRun& run : line.glyphRuns()) {
+            const QRawFont font = run.rawFont();
+            const auto glyphs = run.glyphIndexes();
+            const auto positions = run.positions();
+            for (qsizetype g = 0; g < glyphs.size(); ++g) {
+                const QPainterPath outline = font.pathForGlyph(glyphs[g]);
+                if (!outline.isEmpty() && !visible.contains(outline.boundingRect().translated(positions[g] + origin)))
+                    return true;
+            }
+        }
+    }
+    return false;
 }
 
 } // namespace sc

@@ -11,14 +11,17 @@ LabelWidget::LabelWidget(const Control& c, QWidget* parent)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     // Read aloud without the private-use marks, line breaks as spaces.
-    QString spoken = normaliseBreaks(m_caption);
-    spoken.removeIf([](QChar ch) { return ch.category() == QChar::Other_PrivateUse; });
-    setAccessibleName(spoken.replace(QChar(QChar::LineSeparator), QLatin1Char(' ')));
+    setAccessibleName(plainCaption(m_caption).replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }
 
 void LabelWidget::resizeEvent(QResizeEvent*)
 {
     m_layout.reset();
+    // Text cut off at the edge can still be read whole, in a tooltip.
+    if (m_caption.isEmpty())
+        return;
+    m_layout = layoutCaption(m_caption, font(), width());
+    setToolTip(isCutOff(*m_layout, QPointF(0, 0), size()) ? plainCaption(m_caption) : QString());
 }
 
 QStringList LabelWidget::lines() const

@@ -1,10 +1,10 @@
 #include "appearance.h"
 #include "control_widgets.h"
+#include "keyboard_focus.h"
 #include "label_layout.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>
-#include <QStyleOptionFocusRect>
 
 namespace sc {
 
@@ -14,6 +14,7 @@ ToggleWidget::ToggleWidget(const Control& c, QWidget* parent) : QAbstractButton(
     setAutoExclusive(isOption()); // options form one group per container
     setFocusPolicy(Qt::StrongFocus);
     setText(QString::fromStdString(c.caption));
+    watchKeyboardUse();
 }
 
 QRect ToggleWidget::glyphRect() const
@@ -32,7 +33,16 @@ QRect ToggleWidget::captionRect() const
 
 void ToggleWidget::resizeEvent(QResizeEvent*)
 {
-    m_layout.reset();
+    const QRect area = captionRect();
+    m_layout = layoutCaption(text(), font(), area.width());
+    setToolTip(isCutOff(*m_layout, captionOrigin(), area.size()) ? plainCaption(text()) : QString());
+}
+
+// The caption block is centred vertically in the caption area; relative to that area.
+QPointF ToggleWidget::captionOrigin() const
+{
+    const qreal blockHeight = m_layout->lineCount() * lineGrid(font()).step;
+    return {0, (captionRect().height() - blockHeight) / 2};
 }
 
 bool ToggleWidget::hitButton(const QPoint& pos) const
@@ -58,18 +68,14 @@ void ToggleWidget::paintEvent(QPaintEvent*)
     if (!m_layout)
         m_layout = layoutCaption(text(), font(), area.width());
     const qreal blockHeight = m_layout->lineCount() * lineGrid(font()).step;
-    const QPointF origin(area.left(), area.top() + (area.height() - blockHeight) / 2);
+    const QPointF origin = area.topLeft() + captionOrigin();
     p.setPen(palette().color(QPalette::WindowText));
     p.save();
     p.setClipRect(area);
     m_layout->draw(&p, origin);
     p.restore();
-    if (hasFocus()) {
-        QStyleOptionFocusRect focus;
-        focus.initFrom(this);
-        focus.rect = QRectF(origin, QSizeF(m_layout->boundingRect().width(), blockHeight)).toAlignedRect().adjusted(-1, 0, 1, 0) & area;
-        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, this);
-    }
+    const QRect block = QRectF(origin, QSizeF(m_layout->boundingRect().width(), blockHeight)).toAlignedRect();
+    drawFocusMark(p, this, block.adjusted(-1, 0, 1, 0) & area);
 }
 
 QWidget* buildToggle(BuildContext& ctx, const Control& c, QWidget* parent)

@@ -1,5 +1,6 @@
 #include "course.h"
 
+#include "keyboard_access.h"
 #include "main_window.h"
 #include "page_area.h"
 #include "page_lifecycle.h"
@@ -9,6 +10,8 @@
 #include "../pages/overview/overview_pages.h"
 #include "../pages/parameters/parameters_pages.h"
 #include "../pages/wiring/wiring_pages.h"
+
+#include <QMainWindow>
 
 #include <string>
 
@@ -53,7 +56,10 @@ void bindCourse(Forms& forms)
         bindPage(forms, row);
 
     // Not a handler of the course: toolkit glue for the page area (keys, maximized state).
-    forms.bind("MDIForm1", "Form_Load", [](Event& e) { fitPageArea(e.window.frame()); });
+    forms.bind("MDIForm1", "Form_Load", [](Event& e) {
+        fitPageArea(e.window.frame());
+        keyboardMenu(qobject_cast<QMainWindow*>(e.window.frame()));
+    });
 }
 
 } // namespace sc

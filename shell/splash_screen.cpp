@@ -1,5 +1,7 @@
 #include "splash_screen.h"
 
+#include "keyboard_access.h"
+
 #include "../model/forms.h"
 
 #include <QObject>
@@ -32,6 +34,8 @@ void formLoad(Event& e)
 {
     e.window.setWidth(12000);
     frameCounter(e.window);
+    // The catalogue card asks the learner to press Return: the usual keys leave like a click.
+    clickOnKeys(e.forms, e.window.frame(), "show1", "Image1_Click");
 }
 
 void timer1Timer(Event& e)

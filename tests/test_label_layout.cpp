@@ -51,6 +51,21 @@ private slots:
             << u"AB   CD"_qs << 30 << QStringList{u"AB   "_qs, u"CD"_qs};
         QTest::newRow("spaces inside a CJK line count as text")
             << u"前  馈放  大"_qs << 60 << QStringList{u"前  馈"_qs, u"放  大"_qs};
+        QTest::newRow("a line of only spaces wider than the label stays one line")
+            << u"一\r                   \n二"_qs << 60 << QStringList{u"一"_qs, QString(19, u' '), u"二"_qs};
+        QTest::newRow("spaces at a wrap hang even when wider than the label")
+            << u"一二      三"_qs << 40 << QStringList{u"一二      "_qs, u"三"_qs};
+        // "－10000    ～   ＋10000": each piece is 70 px; the line breaker may cut after "＋".
+        QTest::newRow("a sign stays with its digits: break at the space before it")
+            << u"－10000    ～   ＋10000"_qs << 75 << QStringList{u"－10000    "_qs, u"～   "_qs, u"＋10000"_qs};
+        QTest::newRow("a full-width minus stays with its digits")
+            << u"从－10000"_qs << 75 << QStringList{u"从"_qs, u"－10000"_qs};
+        QTest::newRow("a sign leaves its digits when nothing else fits")
+            << u"＋10000"_qs << 40 << QStringList{u"＋"_qs, u"10000"_qs};
+        QTest::newRow("Chinese characters break before a sign is torn off")
+            << u"输入＋10"_qs << 70 << QStringList{u"输入"_qs, u"＋10"_qs};
+        QTest::newRow("a private-use mark takes one em and stays after its digit")
+            << u"1\uE775当此信号"_qs << 50 << QStringList{u"1\uE775当"_qs, u"此信"_qs, u"号"_qs};
     }
 
     void breaks()

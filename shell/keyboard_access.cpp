@@ -1,0 +1,105 @@
+#include "keyboard_access.h"
+
+#include "../model/forms.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
+
+namespace sc {
+
+namespace {
+
+// Keys of one window: the filter watches the whole application, because the key goes to the
+// control with the focus, and it dies with the window it serves.
+class WindowKeys : public QObject {
+public:
+    WindowKeys(QWidget* window, std::function<bool(const QKeyEvent&)> act) : QObject(window), m_window(window), m_act(std::move(act))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* e) override
+    {
+        if (e->type() != QEvent::KeyPress)
+            return false;
+        auto* widget = qobject_cast<QWidget*>(receiver);
+        if (!widget || widget->window() != m_window)
+            return false;
+        return m_act(*static_cast<QKeyEvent*>(e));
+    }
+
+private:
+    QWidget* m_window;
+    std::function<bool(const QKeyEvent&)> m_act;
+};
+
+bool plain(const QKeyEvent& key)
+{
+    return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
+
+// The menu bar's items show the open-menu highlight while the bar has the keyboard focus (Alt,
+// F10): the default style marks only an open menu, so the learner would not see where he is.
+class MenuBarFocusStyle : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter, const QWidget* widget) const override
+    {
+        if (element == CE_MenuBarItem && widget && widget->hasFocus() && (option->state & State_Selected)) {
+            if (const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option)) {
+                QStyleOptionMenuItem focused = *item;
+                focused.state |= State_Sunken;
+                QProxyStyle::drawControl(element, &focused, painter, widget);
+                return;
+            }
+        }
+        QProxyStyle::drawControl(element, option, painter, widget);
+    }
+};
+
+} // namespace
+
+void clickOnKeys(Forms& forms, QWidget* window, const std::string& windowName, const std::string& handler)
+{
+    new WindowKeys(window, [&forms, windowName, handler](const QKeyEvent& key) {
+        switch (key.key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+        case Qt::Key_Escape:
+            if (!plain(key))
+                return false;
+            forms.raise(windowName, handler); // may destroy the window and this filter
+            return true;
+        default:
+            return false;
+        }
+    });
+}
+
+void keyboardMenu(QMainWindow* main)
+{
+    QMenuBar* bar = main->menuBar();
+    auto* style = new MenuBarFocusStyle(QApplication::style()->name());
+    style->setParent(bar);
+    bar->setStyle(style);
+    new WindowKeys(main, [bar](const QKeyEvent& key) {
+        if (key.key() != Qt::Key_F10 || !plain(key))
+            return false;
+        for (QAction* item : bar->actions())
+            if (item->menu() && item->isVisible()) {
+                bar->setFocus(Qt::ShortcutFocusReason);
+                bar->setActiveAction(item);
+                return true;
+            }
+        return false;
+    });
+}
+
+} // namespace sc

@@ -1,0 +1,142 @@
+// The course without a mouse: the keys that leave the title screen, F10 for the menu, and focus
+// marks that show while the keyboard is in use.
+#include "model/control_widgets.h"
+#include "shell/course.h"
+#include "shell/main_window.h"
+#include "shell/splash_screen.h"
+#include "support/test_support.h"
+
+#include <QApplication>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+using namespace sc;
+
+namespace {
+
+// Pixels of a widget's picture in the colour the focus ring and the menu highlight use.
+int highlightPixels(QWidget* w, QRect area = {})
+{
+    const QImage image = w->grab(area.isNull() ? w->rect() : area).toImage().convertToFormat(QImage::Format_RGB32);
+    const QRgb highlight = w->palette().color(QPalette::Active, QPalette::Highlight).rgb();
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += (image.pixel(x, y) | 0xff000000) == (highlight | 0xff000000);
+    return n;
+}
+
+struct Course {
+    Course()
+    {
+        forms.setTickerFactory(clock.factory());
+        bindCourse(forms);
+    }
+    QMainWindow* openMain()
+    {
+        forms.show("MDIForm1");
+        return forms.mainWindow();
+    }
+    sc::test::ManualClock clock;
+    Forms forms{courseWindows()};
+};
+
+} // namespace
+
+class KeyboardAccessTest : public QObject {
+    Q_OBJECT
+private slots:
+    void splashKeysLeaveLikeAClick_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("leaves");
+        QTest::newRow("Return") << int(Qt::Key_Return) << true;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << true;
+        QTest::newRow("Space") << int(Qt::Key_Space) << true;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << true;
+        QTest::newRow("another key") << int(Qt::Key_A) << false;
+        QTest::newRow("Tab") << int(Qt::Key_Tab) << false;
+    }
+    void splashKeysLeaveLikeAClick()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, leaves);
+        Course c;
+        QWidget* splash = c.forms.show("show1")->frame();
+        QTest::keyClick(splash, Qt::Key(key));
+        QCOMPARE(c.forms.isLoaded("show1"), !leaves);
+        QCOMPARE(c.forms.isLoaded("MDIForm1"), leaves);
+        if (leaves)
+            QVERIFY(c.forms.mainWindow()->isVisible());
+    }
+
+    void f10OpensTheFirstMenu()
+    {
+        Course c;
+        QMainWindow* main = c.openMain();
+        QMenuBar* bar = main->menuBar();
+        QTest::keyClick(main, Qt::Key_F10);
+        QAction* first = bar->actions().at(1); // 退出 is an item, 概述 the first menu
+        QCOMPARE(first->text(), u"概述"_qs);
+        QCOMPARE(bar->activeAction(), first);
+        QTRY_VERIFY(first->menu()->isVisible());
+    }
+
+    // Escape closes the menu and leaves the bar with the keyboard focus on its item, as Alt does.
+    void menuBarWithKeyboardFocusShowsIt()
+    {
+        Course c;
+        QMainWindow* main = c.openMain();
+        QMenuBar* bar = main->menuBar();
+        QApplication::setActiveWindow(main);
+        QAction* first = bar->actions().at(1);
+        const QRect item = bar->actionGeometry(first);
+        QCOMPARE(highlightPixels(bar, item), 0);
+        QTest::keyClick(main, Qt::Key_F10);
+        QTRY_VERIFY(first->menu()->isVisible());
+        QTest::keyClick(first->menu(), Qt::Key_Escape);
+        QTRY_VERIFY(!first->menu()->isVisible());
+        QVERIFY(bar->hasFocus());
+        QCOMPARE(bar->activeAction(), first);
+        QVERIFY(highlightPixels(bar, item) > item.width());
+    }
+
+    // The ring shows from a key press until the next mouse press, on the close button and on a
+    // check box alike; the faint dotted frame alone stays as it was.
+    void focusRingOnlyWhileTheKeyboardIsUsed_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<int>("index");
+        QTest::newRow("close button") << u"frmPR02"_qs << u"Command1"_qs << -1;
+        QTest::newRow("check box") << u"Frm控制方式"_qs << u"Check1"_qs << 1;
+    }
+    void focusRingOnlyWhileTheKeyboardIsUsed()
+    {
+        QFETCH(QString, page);
+        QFETCH(QString, control);
+        QFETCH(int, index);
+        Course c;
+        QMainWindow* main = c.openMain();
+        QApplication::setActiveWindow(main);
+        LiveWindow* w = c.forms.show(page.toStdString());
+        QWidget* focused = w->control(control.toStdString(), index);
+        focused->setFocus(Qt::OtherFocusReason);
+        QTRY_VERIFY(focused->hasFocus());
+
+        QTest::mouseClick(w->client(), Qt::LeftButton, {}, QPoint(2, w->client()->height() - 2));
+        const int withMouse = highlightPixels(focused);
+        QTest::keyClick(focused, Qt::Key_Shift);
+        const int withKeys = highlightPixels(focused);
+        QTest::mouseClick(w->client(), Qt::LeftButton, {}, QPoint(2, w->client()->height() - 2));
+        QVERIFY(focused->hasFocus());
+        QCOMPARE(withMouse, 0);
+        QVERIFY2(withKeys > 2 * focused->height(), qPrintable(QString::number(withKeys)));
+        QCOMPARE(highlightPixels(focused), 0);
+    }
+};
+
+QTEST_MAIN(KeyboardAccessTest)
+#include "test_keyboard_access.moc"
