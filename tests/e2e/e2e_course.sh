@@ -1,7 +1,8 @@
 #!/bin/bash
 # The course in a real X server, driven with real input: leave the title screen, open two pages
 # from the menu, close them by Ctrl+F4 and by the close button, then end with 退出. A second run
-# ends at once with a click beside the title picture (the screen is larger than 800 x 600).
+# goes through by keyboard alone; a third ends at once with a click beside the title picture
+# (the screen is larger than 800 x 600).
 # Usage: e2e_course.sh SERVO_COURSE SERVO_COURSE_TOOL   (the tool is not needed here)
 set -u
 
@@ -136,7 +137,23 @@ xdotool key Return
 expect_end 退出
 [ -z "$(main_window_title)" ] || fail "a window is left after 退出"
 
-# 9. Again from the start: a click below and right of the title picture (800 x 600 pixels at the
+# 9. Again from the start, without the mouse: Return alone leaves the title screen, F10 opens
+#    the first menu (概述), Down and Return choose 伺服驱动器; Alt and Return choose 退出.
+start_course
+sleep 0.5
+xdotool key Return
+wait_for_title "$main_title" "after Return on the title screen"
+sleep 0.3
+xdotool key F10
+sleep 0.3
+xdotool key Down Return
+wait_for_title "$main_title - [伺服驱动器]" "after F10, Down, Return"
+xdotool key alt
+sleep 0.2
+xdotool key Return
+expect_end "退出 chosen with the keyboard"
+
+# 10. Again from the start: a click below and right of the title picture (800 x 600 pixels at the
 #    top left) lands on the window's own surface and ends the program; no main window appears.
 start_course
 xdotool mousemove 900 700 click 1
