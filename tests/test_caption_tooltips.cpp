@@ -1,5 +1,6 @@
 // A caption cut off at its control's edge can be read whole in a tooltip; one that shows whole
 // has none. The close button, a bare picture, says what it does.
+#include "model/control_kinds.h"
 #include "model/control_widgets.h"
 #include "shell/course.h"
 
@@ -32,7 +33,8 @@ struct Built {
             widget = new GraphicalButtonWidget(control, QImage(), &parent);
             break;
         }
-        widget->setGeometry(0, 0, control.width / 15, control.height / 15);
+        applyCommonProperties(WindowMetrics(96), control, widget);
+        widget->move(0, 0);
         parent.resize(widget->size());
         parent.show(); // a widget learns its size when shown
     }

@@ -1,6 +1,7 @@
 // The private-use marks of the signal and control-mode pages draw as blank space of one em,
 // whether or not the machine has the one face that gives U+E775 a real-looking character.
 // The process starts with a fontconfig setup that hides that face; a test then adds it.
+#include "model/control_kinds.h"
 #include "model/control_widgets.h"
 #include "model/label_layout.h"
 
@@ -27,7 +28,7 @@ QImage renderLabel(const QString& caption, int widthTwips, int heightTwips)
     const Control c = Label({"Label2", 3}, 0, 0, widthTwips, heightTwips, caption.toStdString(), songti(24, Bold), 0);
     QWidget parent;
     auto* label = new LabelWidget(c, &parent);
-    label->setGeometry(0, 0, widthTwips / 15, heightTwips / 15);
+    applyCommonProperties(WindowMetrics(96), c, label);
     return label->grab().toImage();
 }
 
