@@ -100,7 +100,7 @@ private slots:
     }
 
     // CR, 19 spaces, LF between the two items: item 2 starts on a line of its own, apart from item 1
-    // by a line that holds only spaces.
+    // by one line that holds only spaces (the spaces, wider than the label, make no second one).
     void driveNoteKeepsItsItemsApart()
     {
         const QStringList lines = laidOut(control(page("FRM伺服驱动器"), "Label1", 0));
@@ -108,7 +108,7 @@ private slots:
         const auto startOfSecond = std::find_if(lines.begin(), lines.end(), [](const QString& l) { return l.startsWith("2. "); });
         QVERIFY(endOfFirst != lines.end());
         QVERIFY(startOfSecond != lines.end());
-        QVERIFY(startOfSecond - endOfFirst >= 2);
+        QCOMPARE(startOfSecond - endOfFirst, 2);
         const QString spacer = *(endOfFirst + 1);
         QVERIFY(!spacer.isEmpty());
         QCOMPARE(spacer.trimmed(), QString());

@@ -156,6 +156,14 @@ private slots:
         QVERIFY2(lines.size() * grid.step <= label->height(),
                  qPrintable(QString("%1 lines of %2 px in %3 px").arg(lines.size()).arg(grid.step).arg(label->height())));
     }
+
+    // "＋10000" would fit after "～   " only with its sign torn off: it goes whole to a line of its own.
+    void rangeKeepsItsSignWithItsDigits()
+    {
+        auto* label = dynamic_cast<LabelWidget*>(open("frmPR53_56").control("Label1", 6));
+        QVERIFY(label);
+        QCOMPARE(label->lines(), (QStringList{u"－10000    "_qs, u"～   "_qs, u"＋10000"_qs}));
+    }
 };
 
 QTEST_MAIN(ParameterRenderingTest)
