@@ -6,6 +6,7 @@
 #include "page_lifecycle.h"
 #include "page_table.h"
 #include "splash_screen.h"
+#include "window_button_icons.h"
 
 #include "../pages/overview/overview_pages.h"
 #include "../pages/parameters/parameters_pages.h"
@@ -55,7 +56,9 @@ void bindCourse(Forms& forms)
     for (const auto& row : pageTable)
         bindPage(forms, row);
 
-    // Not a handler of the course: toolkit glue for the page area (keys, maximized state).
+    // Not handlers of the course: toolkit glue for the page area (keys, maximized state, and the
+    // page's window buttons, whose icons would otherwise pile up in the pixmap cache).
+    keepWindowButtonIconsStable();
     forms.bind("MDIForm1", "Form_Load", [](Event& e) {
         fitPageArea(e.window.frame());
         keyboardMenu(qobject_cast<QMainWindow*>(e.window.frame()));

@@ -2,12 +2,14 @@
 #include "app_icon.h"
 #include "course.h"
 #include "menu_font.h"
+#include "session_bus.h"
 #include "toolkit_language.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    sc::avoidUnusableSessionBus();
     QApplication app(argc, argv);
     // Between the splash screen's unload and the main window's show no window is visible;
     // the program ends only when the runtime says so (no window left, or Forms::end).
