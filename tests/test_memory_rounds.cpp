@@ -61,25 +61,36 @@ struct FullCourse {
     LiveWindow* main = nullptr;
 };
 
+#ifdef __SANITIZE_ADDRESS__
+// The address sanitizer holds freed blocks back in its quarantine, so the resident size says
+// nothing there; that build looks for leaks, which show after a few rounds already.
+constexpr int rounds = 20;
+constexpr bool residentSizeTells = false;
+#else
+constexpr int rounds = 200;
+constexpr bool residentSizeTells = true;
+#endif
+
 } // namespace
 
 class MemoryRoundsTest : public QObject {
     Q_OBJECT
 private slots:
-    void residentSizeSettlesOverTwoHundredRounds()
+    void residentSizeSettlesOverOpenCloseRounds()
     {
         FullCourse c;
         long afterTenth = 0;
-        for (int round = 1; round <= 200; ++round) {
+        for (int round = 1; round <= rounds; ++round) {
             QCOMPARE(c.round(), qsizetype(pageTable.size()));
             QVERIFY2(c.forms.mdiArea()->subWindowList().isEmpty(), "a page is left after its Ctrl+F4");
             if (round == 10)
                 afterTenth = residentBytes();
         }
         const long growth = residentBytes() - afterTenth;
-        qInfo("resident size after round 10: %.1f MB, after round 200: %+.0f KB", afterTenth / 1048576.0,
+        qInfo("resident size after round 10: %.1f MB, after round %d: %+.0f KB", afterTenth / 1048576.0, rounds,
               growth / 1024.0);
-        QVERIFY2(growth <= 1024 * 1024, qPrintable(QStringLiteral("grew by %1 KB").arg(growth / 1024)));
+        if (residentSizeTells)
+            QVERIFY2(growth <= 1024 * 1024, qPrintable(QStringLiteral("grew by %1 KB").arg(growth / 1024)));
     }
 };
 
