@@ -38,7 +38,7 @@ class ImageWidget : public QWidget {
 public:
     ImageWidget(const Control& c, QImage picture, EventSink sink, QWidget* parent);
     const QImage& picture() const { return m_picture; }
-    void setPicture(const QImage& picture);
+    void setPicture(const QImage& picture); // its words (if any) with it
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -46,6 +46,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    void describePicture();
+
     const Control& m_control;
     EventSink m_sink;
     QImage m_picture;

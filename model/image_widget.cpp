@@ -1,5 +1,6 @@
 #include "control_widgets.h"
 #include "picture_source.h"
+#include "picture_words.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,13 +11,25 @@ ImageWidget::ImageWidget(const Control& c, QImage picture, EventSink sink, QWidg
     : QWidget(parent), m_control(c), m_sink(std::move(sink)), m_picture(std::move(picture))
 {
     setAccessibleName(QString::fromStdString(c.fullName().text()));
+    describePicture();
 }
 
 void ImageWidget::setPicture(const QImage& picture)
 {
     m_picture = picture;
     m_scaled = QPixmap();
+    describePicture();
     update();
+}
+
+// A picture with words is announced by them; one without keeps the name it has.
+void ImageWidget::describePicture()
+{
+    const PictureWords words = attachedWords(m_picture);
+    if (words.empty())
+        return;
+    setAccessibleName(words.name);
+    setAccessibleDescription(words.description);
 }
 
 void ImageWidget::paintEvent(QPaintEvent*)
@@ -58,7 +71,7 @@ void ImageWidget::mouseReleaseEvent(QMouseEvent* e)
 QWidget* buildImage(BuildContext& ctx, const Control& c, QWidget* parent)
 {
     auto* w = new ImageWidget(c, decodePicture(c.picture), ctx.sink, parent);
-    if (!ctx.window.caption.empty()) // a page's picture is named after the page
+    if (w->accessibleDescription().isEmpty() && !ctx.window.caption.empty()) // else named after its page
         w->setAccessibleName(QString::fromStdString(ctx.window.caption));
     return w;
 }

@@ -1,5 +1,7 @@
 #include "picture_source.h"
 
+#include "picture_words.h"
+
 #include <QImageReader>
 
 namespace sc {
@@ -9,7 +11,9 @@ QImage decodePicture(const std::string& resource)
     if (resource.empty())
         return {};
     QImageReader reader(QString::fromStdString(resource));
-    return reader.read(); // an absent picture shows nothing
+    QImage picture = reader.read(); // an absent picture shows nothing
+    attachWords(picture, pictureWords(resource));
+    return picture;
 }
 
 } // namespace sc

@@ -2,6 +2,7 @@
 
 #include "model/control_kinds.h"
 #include "model/picture_format.h"
+#include "model/picture_words.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -97,6 +98,8 @@ QJsonObject controlToJson(const Control& c)
         o["stretch"] = c.stretch;
     if (row.has(picture))
         o["picture"] = pictureJson(c.picture);
+    if (const PictureWords words = pictureWords(c.picture); c.kind == ControlKind::Image && !words.empty())
+        o["accessibleName"] = words.name, o["accessibleDescription"] = words.description;
     if (row.has(visible))
         o["visible"] = c.visible;
     if (row.has(tabIndex))
