@@ -4,9 +4,11 @@
 //   render --all DIR [--size WxH]          every window and state, plus DIR/index.html
 //   pictures DIR                           every embedded picture, byte for byte
 //   icons DIR                              the desktop icon in the hicolor layout (for installing)
+//   export-ui PAGE|--all DIR               pages as Qt Designer .ui files, their pictures beside them
 #include "dump_json.h"
 #include "export_icons.h"
 #include "export_pictures.h"
+#include "export_ui.h"
 #include "render_page.h"
 
 #include "shell/course.h"
@@ -26,7 +28,8 @@ int usage()
                          "       servo-course-tool render PAGE OUT.png [--size WxH] [--click CONTROL]...\n"
                          "       servo-course-tool render --all DIR [--size WxH]\n"
                          "       servo-course-tool pictures DIR\n"
-                         "       servo-course-tool icons DIR\n");
+                         "       servo-course-tool icons DIR\n"
+                         "       servo-course-tool export-ui PAGE|--all DIR\n");
     return 2;
 }
 
@@ -63,6 +66,11 @@ int main(int argc, char** argv)
     if (command == QLatin1String("icons") && args.size() == 1) {
         QString error;
         return sc::exportIcons(args.first(), &error) ? 0 : fail(error);
+    }
+    if (command == QLatin1String("export-ui") && args.size() == 2) {
+        QString error;
+        const bool ok = args[0] == QLatin1String("--all") ? sc::exportAllUi(args[1], &error) : sc::exportUi(args[0], args[1], &error);
+        return ok ? 0 : fail(error);
     }
     if (command == QLatin1String("render")) {
         sc::RenderRequest request;

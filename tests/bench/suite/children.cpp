@@ -1,0 +1,46 @@
+#include "children.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+
+#include <ctime>
+#include <unistd.h>
+
+namespace bench {
+
+qint64 monotonicNs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+QMap<QString, double> runChild(const QString& role, const QStringList& args)
+{
+    QProcess child;
+    child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QStringList all{QStringLiteral("--child"), role};
+    all += args;
+    child.start(QCoreApplication::applicationFilePath(), all);
+    QMap<QString, double> values;
+    if (!child.waitForFinished(120000) || child.exitCode() != 0)
+        return values;
+    for (const QByteArray& line : child.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> kv = line.split(' ');
+        if (kv.size() == 2)
+            values.insert(QString::fromUtf8(kv[0]), kv[1].toDouble());
+    }
+    return values;
+}
+
+double residentMb()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0) : 0;
+}
+
+} // namespace bench

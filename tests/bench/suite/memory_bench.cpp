@@ -1,0 +1,130 @@
+#include "memory_bench.h"
+
+#include "children.h"
+#include "course_start.h"
+#include "plain_host.h"
+#include "stats.h"
+
+#include "shell/main_window.h"
+#include "shell/page_table.h"
+
+#include <QAction>
+#include <QImage>
+#include <QMdiArea>
+#include <QTest>
+
+#include <cstdio>
+
+namespace bench {
+namespace {
+
+void print(const char* key, double value)
+{
+    std::printf("%s %.3f\n", key, value);
+    std::fflush(stdout);
+}
+
+// Settled, then measured: what the learner's machine holds while nothing happens.
+double settledResidentMb()
+{
+    settle();
+    QTest::qWait(100);
+    settle();
+    return residentMb();
+}
+
+bool openPage(sc::Forms& forms, size_t i)
+{
+    forms.mainWindow()->findChild<QAction*>(QString::fromUtf8(sc::pageTable[i].item))->trigger();
+    return waitPainted(forms.window(sc::pageTable[i].page)->client());
+}
+
+void closePage(sc::Forms& forms, size_t i)
+{
+    forms.raise(sc::pageTable[i].page, "Command1_Click");
+    settle();
+}
+
+// What the pages' pictures take once decoded at their stored size.
+double decodedPictureMb()
+{
+    double bytes = 0;
+    sc::Forms forms(sc::courseWindows());
+    for (const auto& row : sc::pageTable)
+        sc::forEachControl(forms.description(row.page)->controls, [&](const sc::Control& c, const sc::Control*) {
+            if (!c.picture.empty())
+                bytes += double(QImage(QString::fromStdString(c.picture)).sizeInBytes());
+        });
+    return bytes / (1024.0 * 1024.0);
+}
+
+} // namespace
+
+int childCourseMemory(int argc, char** argv)
+{
+    const int cycles = argc > 0 ? std::atoi(argv[argc - 1]) : 1000;
+    QApplication app(argc, argv);
+    sc::Forms forms(sc::courseWindows());
+    startCourse(app, forms);
+    if (!waitPainted(forms.window("show1")->frame()))
+        return 1;
+    print("splash", settledResidentMb());
+    clickTitlePicture(forms);
+    if (!forms.mdiArea() || !waitPainted(forms.mdiArea()->viewport()))
+        return 1;
+    print("main", settledResidentMb());
+    for (size_t i = 0; i < sc::pageTable.size(); ++i)
+        if (!openPage(forms, i))
+            return 1;
+    print("allOpen", settledResidentMb());
+    for (size_t i = sc::pageTable.size(); i-- > 0;)
+        closePage(forms, i);
+    print("allClosed", settledResidentMb());
+    for (int k = 0; k < cycles; ++k) {
+        const size_t i = size_t(k) % sc::pageTable.size();
+        if (!openPage(forms, i))
+            return 1;
+        closePage(forms, i);
+    }
+    print("cycled", settledResidentMb());
+    return 0;
+}
+
+int childFloorMemory(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    sc::applyMenuFont();
+    PlainHost host(sc::mainWindow());
+    host.showMaximized();
+    if (!waitPainted(host.area()->viewport()))
+        return 1;
+    print("main", settledResidentMb());
+    print("pictures", decodedPictureMb());
+    return 0;
+}
+
+void runMemoryBench(int cycles, QTextStream& out)
+{
+    const auto course = runChild(QStringLiteral("memory-course"), {QString::number(cycles)});
+    const auto floor = runChild(QStringLiteral("memory-floor"));
+    out << Qt::endl << "Resident memory, MB (one run each)" << Qt::endl;
+    if (course.isEmpty() || floor.isEmpty()) {
+        out << "  a memory run failed" << Qt::endl;
+        return;
+    }
+    const double minimal = floor.value(QStringLiteral("main")), pictures = floor.value(QStringLiteral("pictures"));
+    const double main = course.value(QStringLiteral("main")), allOpen = course.value(QStringLiteral("allOpen"));
+    const double allClosed = course.value(QStringLiteral("allClosed")), cycled = course.value(QStringLiteral("cycled"));
+    auto mb = [](double v) { return QString::number(v, 'f', 1); };
+    out << "  splash screen:            " << mb(course.value(QStringLiteral("splash"))) << Qt::endl;
+    out << "  main window:              " << mb(main) << " against the minimal main window with the same menu " << mb(minimal)
+        << ": " << QString::number(main / minimal, 'f', 2) << "x (target 1.10x)" << Qt::endl;
+    out << "  all 27 pages open:        " << mb(allOpen) << " against main window + decoded pictures " << mb(main) << " + "
+        << mb(pictures) << " = " << mb(main + pictures) << ": " << (allOpen <= main + pictures ? "holds" : "exceeds") << Qt::endl;
+    out << "  all closed again:         " << mb(allClosed) << ", " << mb(allClosed - main)
+        << " above the main window (target under 3.0)" << Qt::endl;
+    out << "  after " << cycles << " open/close cycles: " << mb(cycled) << ", drift " << QString::number(cycled - allClosed, 'f', 2)
+        << " (target under 1.00)" << Qt::endl;
+}
+
+} // namespace bench

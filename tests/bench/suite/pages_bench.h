@@ -1,0 +1,20 @@
+// Every page opened from its item, painted once complete, and closed: the course against a floor
+// of plain Qt widgets built in code and against QUiLoader on the exported .ui, interleaved.
+#pragma once
+
+#include <QString>
+#include <QTextStream>
+
+namespace bench {
+
+struct PageFigures {
+    int pages = 0;
+    int underFloorTarget = 0; // pages at or below 0.9x their floor
+    int underPeerTarget = 0;  // pages at or below 0.7x the peer
+    double slowestMs = 0;
+    QString slowestPage;
+};
+
+PageFigures runPageBench(int rounds, QTextStream& out);
+
+} // namespace bench

@@ -1,0 +1,124 @@
+#include "startup_bench.h"
+
+#include "children.h"
+#include "course_start.h"
+#include "plain_host.h"
+#include "stats.h"
+
+#include "shell/main_window.h"
+
+#include <QLabel>
+#include <QMdiArea>
+#include <QTest>
+
+#include <array>
+#include <cstdio>
+
+namespace bench {
+
+void clickTitlePicture(sc::Forms& forms)
+{
+    QWidget* title = forms.window("show1")->control("Image1");
+    QTest::mouseClick(title, Qt::LeftButton, {}, QPoint(10, 10));
+}
+
+namespace {
+
+// How long a learner looks at the title screen before the click; the program may use it.
+constexpr int lookingMs = 1500;
+
+void print(const char* key, double value)
+{
+    std::printf("%s %.3f\n", key, value);
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int childCourseStartup(int argc, char** argv, qint64 execNs)
+{
+    QApplication app(argc, argv);
+    sc::Forms forms(sc::courseWindows());
+    startCourse(app, forms);
+    if (!waitPainted(forms.window("show1")->frame()))
+        return 1;
+    print("splash", double(monotonicNs() - execNs) / 1e6);
+    print("splashCpu", processCpuMs());
+    QTest::qWait(lookingMs);
+    QElapsedTimer click;
+    click.start();
+    const double cpu = processCpuMs();
+    clickTitlePicture(forms);
+    if (!forms.mdiArea() || !waitPainted(forms.mdiArea()->viewport()))
+        return 1;
+    print("main", msSince(click));
+    print("mainCpu", processCpuMs() - cpu);
+    return 0;
+}
+
+int childFloorStartup(int argc, char** argv, qint64 execNs)
+{
+    QApplication app(argc, argv);
+    QLabel title;
+    title.setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    title.setPixmap(QPixmap(QStringLiteral(":/assets/show1/Image1.bmp")));
+    title.setScaledContents(true);
+    title.showMaximized();
+    if (!waitPainted(&title))
+        return 1;
+    print("splash", double(monotonicNs() - execNs) / 1e6);
+    print("splashCpu", processCpuMs());
+    QTest::qWait(lookingMs);
+    QElapsedTimer click;
+    click.start();
+    const double cpu = processCpuMs();
+    title.hide();
+    sc::applyMenuFont();
+    PlainHost host(sc::mainWindow());
+    host.showMaximized();
+    if (!waitPainted(host.area()->viewport()))
+        return 1;
+    print("main", msSince(click));
+    print("mainCpu", processCpuMs() - cpu);
+    return 0;
+}
+
+StartupFigures runStartupBench(int rounds, QTextStream& out)
+{
+    std::array<std::vector<double>, 2> splash, main, splashCpu, mainCpu;
+    const std::array<QString, 2> roles{QStringLiteral("startup-course"), QStringLiteral("startup-floor")};
+    int failures = 0;
+    for (int round = 0; round < rounds; ++round) {
+        for (size_t k = 0; k < roles.size(); ++k) {
+            const size_t way = (k + size_t(round)) % roles.size();
+            const auto values = runChild(roles[way], {QString::number(monotonicNs())});
+            if (!values.contains(QStringLiteral("main"))) {
+                ++failures;
+                continue;
+            }
+            splash[way].push_back(values.value(QStringLiteral("splash")));
+            main[way].push_back(values.value(QStringLiteral("main")));
+            splashCpu[way].push_back(values.value(QStringLiteral("splashCpu")));
+            mainCpu[way].push_back(values.value(QStringLiteral("mainCpu")));
+        }
+    }
+    const Summary cs = summarise(splash[0]), fs = summarise(splash[1]), cm = summarise(main[0]), fm = summarise(main[1]);
+    const Summary csc = summarise(splashCpu[0]), fsc = summarise(splashCpu[1]);
+    const Summary cmc = summarise(mainCpu[0]), fmc = summarise(mainCpu[1]);
+    StartupFigures figures{cs.median / fs.median};
+    out << Qt::endl << "Start-up, ms, median (p10–p90) of " << rounds << " interleaved runs";
+    if (failures)
+        out << " (" << failures << " runs failed)";
+    out << Qt::endl;
+    out << "  exec -> painted splash: course " << show(cs, 1) << ", bare picture program " << show(fs, 1) << ": "
+        << QString::number(figures.splashRatio, 'f', 2) << "x (target 1.10x)" << Qt::endl;
+    out << "    its process CPU time: course " << show(csc, 1) << ", bare picture program " << show(fsc, 1) << ": "
+        << QString::number(csc.median / fsc.median, 'f', 2) << "x" << Qt::endl;
+    out << "  click -> painted main window: course " << show(cm, 1) << ", plain main window with the same menu "
+        << show(fm, 1) << ": " << QString::number(cm.median / fm.median, 'f', 2) << "x" << Qt::endl;
+    out << "    its process CPU time: course " << show(cmc, 1) << ", plain main window " << show(fmc, 1) << ": "
+        << QString::number(cmc.median / fmc.median, 'f', 2) << "x" << Qt::endl;
+    return figures;
+}
+
+} // namespace bench

@@ -1,0 +1,15 @@
+// Start-up: exec to the first painted splash screen against a bare program showing one frameless
+// maximized 640 x 453 picture; then the click on it to the painted main window.
+#pragma once
+
+#include <QTextStream>
+
+namespace bench {
+
+struct StartupFigures {
+    double splashRatio = 0;
+};
+
+StartupFigures runStartupBench(int rounds, QTextStream& out);
+
+} // namespace bench
