@@ -1,5 +1,6 @@
 // The benchmark suite: one run prints every figure with its reference and its ratio.
 //   bench_suite [pages|startup|memory]... [--rounds N] [--cycles N]   (all three by default)
+//   bench_suite pages --only course|floor|peer --rounds N             one way alone, for a profiler
 // Pages and start-up are interleaved (course, floor, peer, course, ...); see docs/performance.md.
 #include "children.h"
 #include "memory_bench.h"
@@ -31,10 +32,13 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QStringList parts;
     int rounds = 15, cycles = 1000;
+    QString only;
     const QStringList args = app.arguments().mid(1);
     for (int i = 0; i < args.size(); ++i) {
         if (args[i] == QLatin1String("--rounds") && i + 1 < args.size())
             rounds = args[++i].toInt();
+        else if (args[i] == QLatin1String("--only") && i + 1 < args.size())
+            only = args[++i];
         else if (args[i] == QLatin1String("--cycles") && i + 1 < args.size())
             cycles = args[++i].toInt();
         else
@@ -47,7 +51,7 @@ int main(int argc, char** argv)
     out << "Platform " << QGuiApplication::platformName() << ", " << QSysInfo::prettyProductName() << ", "
         << QThread::idealThreadCount() << " cores, Qt " << qVersion() << Qt::endl;
     if (parts.contains(QLatin1String("pages")))
-        bench::runPageBench(rounds, out);
+        bench::runPageBench(rounds, only, out);
     if (parts.contains(QLatin1String("startup")))
         bench::runStartupBench(rounds, out);
     if (parts.contains(QLatin1String("memory")))

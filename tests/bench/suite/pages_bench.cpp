@@ -58,7 +58,7 @@ void closeFront(QMdiArea* area)
 
 } // namespace
 
-PageFigures runPageBench(int rounds, QTextStream& out)
+PageFigures runPageBench(int rounds, const QString& only, QTextStream& out)
 {
     sc::Forms forms(sc::courseWindows());
     sc::bindCourse(forms);
@@ -114,6 +114,8 @@ PageFigures runPageBench(int rounds, QTextStream& out)
         for (size_t page = 0; page < pages; ++page) {
             for (size_t k = 0; k < ways.size(); ++k) {
                 const size_t way = (k + size_t(round)) % ways.size(); // no way always goes first
+                if (!only.isEmpty() && only != QLatin1String(ways[way].name))
+                    continue;
                 Stopwatch clock;
                 QWidget* client = ways[way].open(page);
                 if (!waitPainted(client))
@@ -127,6 +129,8 @@ PageFigures runPageBench(int rounds, QTextStream& out)
         }
     }
 
+    if (!only.isEmpty()) // a profiling run: no figures
+        return {};
     out << Qt::endl << "Pages: open -> first complete paint -> close, CPU ms of the UI thread, median (p10–p90) of " << rounds
         << " interleaved rounds; page size " << lastSize[0].width() << "x" << lastSize[0].height();
     if (lastSize[0] != lastSize[1] || lastSize[0] != lastSize[2])

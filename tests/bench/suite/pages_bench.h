@@ -15,6 +15,7 @@ struct PageFigures {
     QString slowestPage;
 };
 
-PageFigures runPageBench(int rounds, QTextStream& out);
+// `only`: run just "course", "floor" or "peer" (for a profiler), printing nothing.
+PageFigures runPageBench(int rounds, const QString& only, QTextStream& out);
 
 } // namespace bench
