@@ -56,10 +56,19 @@ private:
         if (m_front)
             m_frontWasMaximized = m_front->isMaximized(); // still true while a closed page is hidden
         m_front = now;
-        if (now && m_frontWasMaximized && !now->isMaximized())
+        if (!now)
+            return;
+        // The first activation of a page comes from its own Show, which is maximizing it right
+        // now: maximizing it from here as well would lay the page out and paint it twice.
+        if (!now->property(shownBefore).toBool()) {
+            now->setProperty(shownBefore, true);
+            return;
+        }
+        if (m_frontWasMaximized && !now->isMaximized())
             now->showMaximized();
     }
 
+    static constexpr const char* shownBefore = "pageAreaShownBefore";
     QWidget* m_main;
     QPointer<QMdiArea> m_area;
     QPointer<QMdiSubWindow> m_front;
