@@ -14,6 +14,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace sc {
 
@@ -36,8 +37,12 @@ private:
 // A picture, stretched to the rectangle by separate factors; the scaled copy is cached.
 class ImageWidget : public QWidget {
 public:
-    ImageWidget(const Control& c, QImage picture, EventSink sink, QWidget* parent);
-    const QImage& picture() const { return m_picture; }
+    ImageWidget(const Control& c, EventSink sink, QWidget* parent);
+    ~ImageWidget() override;
+    // The whole picture: one set at run time, or the stored one, decoded when first asked for
+    // (the splash screen's hidden frames are decoded only when the animation reaches them).
+    QImage picture() const;
+    QSize pictureSize() const;
     void setPicture(const QImage& picture); // its words (if any) with it
 
 protected:
@@ -50,8 +55,8 @@ private:
 
     const Control& m_control;
     EventSink m_sink;
-    QImage m_picture;
-    QPixmap m_scaled; // for the current size and device pixel ratio
+    mutable std::optional<QImage> m_picture; // unset: the stored picture, not decoded yet
+    QPixmap m_shown; // at the current size and device pixel ratio
     bool m_pressed = false;
 };
 

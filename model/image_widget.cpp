@@ -1,23 +1,50 @@
 #include "control_widgets.h"
+#include "picture_format.h"
 #include "picture_source.h"
 #include "picture_words.h"
+#include "shown_pictures.h"
+
+#include <QFile>
 
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace sc {
 
-ImageWidget::ImageWidget(const Control& c, QImage picture, EventSink sink, QWidget* parent)
-    : QWidget(parent), m_control(c), m_sink(std::move(sink)), m_picture(std::move(picture))
+ImageWidget::ImageWidget(const Control& c, EventSink sink, QWidget* parent)
+    : QWidget(parent), m_control(c), m_sink(std::move(sink))
 {
     setAccessibleName(QString::fromStdString(c.fullName().text()));
     describePicture();
 }
 
+ImageWidget::~ImageWidget()
+{
+    m_shown = QPixmap();
+    releaseUnshownPictures();
+}
+
+QImage ImageWidget::picture() const
+{
+    if (!m_picture)
+        m_picture = decodePicture(m_control.picture);
+    return *m_picture;
+}
+
+QSize ImageWidget::pictureSize() const
+{
+    if (m_picture)
+        return m_picture->size();
+    QFile file(QString::fromStdString(m_control.picture));
+    const PictureInfo info = file.open(QIODevice::ReadOnly) ? readPictureInfo(file.read(64)) : PictureInfo{};
+    return info.valid ? QSize(info.width, info.height) : QSize();
+}
+
 void ImageWidget::setPicture(const QImage& picture)
 {
     m_picture = picture;
-    m_scaled = QPixmap();
+    m_shown = QPixmap();
+    releaseUnshownPictures();
     describePicture();
     update();
 }
@@ -25,7 +52,8 @@ void ImageWidget::setPicture(const QImage& picture)
 // A picture with words is announced by them; one without keeps the name it has.
 void ImageWidget::describePicture()
 {
-    const PictureWords words = attachedWords(m_picture);
+    // The stored picture's words are known without decoding it.
+    const PictureWords words = m_picture ? attachedWords(*m_picture) : pictureWords(m_control.picture);
     if (words.empty())
         return;
     setAccessibleName(words.name);
@@ -34,21 +62,22 @@ void ImageWidget::describePicture()
 
 void ImageWidget::paintEvent(QPaintEvent*)
 {
-    if (m_picture.isNull())
-        return;
-    QPainter p(this);
-    if (!m_control.stretch) {
-        p.drawImage(0, 0, m_picture);
-        return;
-    }
     // Scale once per size and screen; repainting only blits. Separate factors: never letterboxed.
     const qreal dpr = devicePixelRatioF();
-    const QSize target = (QSizeF(size()) * dpr).toSize();
-    if (m_scaled.isNull() || m_scaled.size() != target) {
-        m_scaled = QPixmap::fromImage(m_picture.scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        m_scaled.setDevicePixelRatio(dpr);
+    const QSize target = m_control.stretch ? (QSizeF(size()) * dpr).toSize() : QSize();
+    if (m_shown.isNull() || (target.isValid() && m_shown.size() != target)) {
+        if (m_picture) // set at run time: this control's own
+            m_shown = m_picture->isNull() ? QPixmap()
+                                          : QPixmap::fromImage(target.isValid() ? m_picture->scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : *m_picture);
+        else // the stored picture, shared with any other control showing it at this size
+            m_shown = shownPicture(m_control.picture, target);
+        if (target.isValid())
+            m_shown.setDevicePixelRatio(dpr);
     }
-    p.drawPixmap(0, 0, m_scaled);
+    if (m_shown.isNull())
+        return;
+    QPainter p(this);
+    p.drawPixmap(0, 0, m_shown);
 }
 
 void ImageWidget::mousePressEvent(QMouseEvent* e)
@@ -70,7 +99,7 @@ void ImageWidget::mouseReleaseEvent(QMouseEvent* e)
 
 QWidget* buildImage(BuildContext& ctx, const Control& c, QWidget* parent)
 {
-    auto* w = new ImageWidget(c, decodePicture(c.picture), ctx.sink, parent);
+    auto* w = new ImageWidget(c, ctx.sink, parent);
     if (w->accessibleDescription().isEmpty() && !ctx.window.caption.empty()) // else named after its page
         w->setAccessibleName(QString::fromStdString(ctx.window.caption));
     return w;
@@ -80,9 +109,9 @@ QWidget* buildImage(BuildContext& ctx, const Control& c, QWidget* parent)
 QRect placeImage(const WindowMetrics& metrics, const Control& c, const QWidget* w)
 {
     QRect r = metrics.rect(c.left, c.top, c.width, c.height);
-    const QImage& picture = static_cast<const ImageWidget*>(w)->picture();
-    if (!c.stretch && !picture.isNull())
-        r.setSize(metrics.pictureSize(picture.size()));
+    const QSize picture = static_cast<const ImageWidget*>(w)->pictureSize();
+    if (!c.stretch && picture.isValid())
+        r.setSize(metrics.pictureSize(picture));
     return r;
 }
 

@@ -1,0 +1,44 @@
+#include "shown_pictures.h"
+
+#include <QImageReader>
+
+#include <map>
+#include <utility>
+
+namespace sc {
+namespace {
+
+using Key = std::pair<std::string, std::pair<int, int>>;
+
+std::map<Key, QPixmap>& shown()
+{
+    static std::map<Key, QPixmap> pictures;
+    return pictures;
+}
+
+} // namespace
+
+QPixmap shownPicture(const std::string& resource, QSize size)
+{
+    if (resource.empty())
+        return {};
+    const Key key{resource, {size.width(), size.height()}};
+    auto& pictures = shown();
+    if (auto it = pictures.find(key); it != pictures.end())
+        return it->second;
+    // The picture at its stored size lives only until it is scaled: it is never held beside the shown one.
+    QImage decoded = QImageReader(QString::fromStdString(resource)).read();
+    if (size.isValid())
+        decoded = decoded.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QPixmap picture = QPixmap::fromImage(std::move(decoded));
+    if (!picture.isNull())
+        pictures.emplace(key, picture);
+    return picture;
+}
+
+void releaseUnshownPictures()
+{
+    std::erase_if(shown(), [](const auto& entry) { return entry.second.isDetached(); });
+}
+
+} // namespace sc
