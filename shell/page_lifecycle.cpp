@@ -1,6 +1,9 @@
 #include "page_lifecycle.h"
 
+#include "memory_release.h"
 #include "page_table.h"
+
+#include <QWidget>
 
 #include <stdexcept>
 #include <string>
@@ -36,6 +39,8 @@ void openPage(Forms& forms, std::string_view page)
 void closePage(Forms& forms, std::string_view page)
 {
     const auto& row = entry(page);
+    if (LiveWindow* live = forms.window(row.page); live && !forms.isUnloading(row.page))
+        releaseMemoryWhenGone(live->frame());
     forms.unload(row.page);
     setItemEnabled(forms, row.item, true);
 }
