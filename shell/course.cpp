@@ -1,5 +1,6 @@
 #include "course.h"
 
+#include "font_warmup.h"
 #include "keyboard_access.h"
 #include "main_window.h"
 #include "page_area.h"
@@ -63,6 +64,17 @@ void bindCourse(Forms& forms)
         fitPageArea(e.window.frame());
         keyboardMenu(qobject_cast<QMainWindow*>(e.window.frame()));
     });
+
+    // Glue as well: the fonts are loaded while the title screen waits for the learner's click.
+    if (const auto* splash = forms.description("show1")) {
+        const auto own = splash->handlers.find("Form_Load");
+        Handler load = own != splash->handlers.end() ? own->second : Handler();
+        forms.bind("show1", "Form_Load", [load](Event& e) {
+            if (load)
+                load(e);
+            warmUpFontsAfterFirstPaint(e.window.frame());
+        });
+    }
 }
 
 } // namespace sc
