@@ -44,3 +44,18 @@ double residentMb()
 }
 
 } // namespace bench
+
+namespace bench {
+
+double residentAnonymousMb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("RssAnon:"))
+            return line.mid(8).trimmed().split(' ').first().toDouble() / 1024.0;
+    return 0;
+}
+
+} // namespace bench

@@ -20,7 +20,9 @@ int childFloorStartup(int argc, char** argv, qint64 execNs);
 int childCourseMemory(int argc, char** argv);
 int childFloorMemory(int argc, char** argv);
 
-// Resident memory of this process, MB.
+// Resident memory of this process, MB: all of it, and the part that is the program's own
+// (anonymous); the rest is mapped files, mostly the fonts' faces, which the system can drop.
 double residentMb();
+double residentAnonymousMb();
 
 } // namespace bench

@@ -14,6 +14,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <string>
 
 namespace bench {
 namespace {
@@ -22,6 +23,13 @@ void print(const char* key, double value)
 {
     std::printf("%s %.3f\n", key, value);
     std::fflush(stdout);
+}
+
+// Both figures of one moment: "main 37.2" and "mainAnon 6.4".
+void printResident(const char* key, double resident)
+{
+    print(key, resident);
+    print((std::string(key) + "Anon").c_str(), residentAnonymousMb());
 }
 
 // Settled, then measured: what the learner's machine holds while nothing happens.
@@ -68,25 +76,25 @@ int childCourseMemory(int argc, char** argv)
     startCourse(app, forms);
     if (!waitPainted(forms.window("show1")->frame()))
         return 1;
-    print("splash", settledResidentMb());
+    printResident("splash", settledResidentMb());
     clickTitlePicture(forms);
     if (!forms.mdiArea() || !waitPainted(forms.mdiArea()->viewport()))
         return 1;
-    print("main", settledResidentMb());
+    printResident("main", settledResidentMb());
     for (size_t i = 0; i < sc::pageTable.size(); ++i)
         if (!openPage(forms, i))
             return 1;
-    print("allOpen", settledResidentMb());
+    printResident("allOpen", settledResidentMb());
     for (size_t i = sc::pageTable.size(); i-- > 0;)
         closePage(forms, i);
-    print("allClosed", settledResidentMb());
+    printResident("allClosed", settledResidentMb());
     for (int k = 0; k < cycles; ++k) {
         const size_t i = size_t(k) % sc::pageTable.size();
         if (!openPage(forms, i))
             return 1;
         closePage(forms, i);
     }
-    print("cycled", settledResidentMb());
+    printResident("cycled", settledResidentMb());
     return 0;
 }
 
@@ -98,7 +106,7 @@ int childFloorMemory(int argc, char** argv)
     host.showMaximized();
     if (!waitPainted(host.area()->viewport()))
         return 1;
-    print("main", settledResidentMb());
+    printResident("main", settledResidentMb());
     print("pictures", decodedPictureMb());
     return 0;
 }
@@ -116,13 +124,16 @@ void runMemoryBench(int cycles, QTextStream& out)
     const double main = course.value(QStringLiteral("main")), allOpen = course.value(QStringLiteral("allOpen"));
     const double allClosed = course.value(QStringLiteral("allClosed")), cycled = course.value(QStringLiteral("cycled"));
     auto mb = [](double v) { return QString::number(v, 'f', 1); };
-    out << "  splash screen:            " << mb(course.value(QStringLiteral("splash"))) << Qt::endl;
-    out << "  main window:              " << mb(main) << " against the minimal main window with the same menu " << mb(minimal)
+    auto anon = [&](const char* key) { return QStringLiteral(" [own %1]").arg(course.value(QLatin1String(key) + QLatin1String("Anon")), 0, 'f', 1); };
+    out << "  (whole resident set; [own]: its anonymous part, without mapped files such as the fonts)" << Qt::endl;
+    out << "  splash screen:            " << mb(course.value(QStringLiteral("splash"))) << anon("splash") << Qt::endl;
+    out << "  main window:              " << mb(main) << anon("main") << " against the minimal main window with the same menu " << mb(minimal)
         << ": " << QString::number(main / minimal, 'f', 2) << "x (target 1.10x)" << Qt::endl;
-    out << "  all 27 pages open:        " << mb(allOpen) << " against main window + decoded pictures " << mb(main) << " + "
+    out << "  all 27 pages open:        " << mb(allOpen) << anon("allOpen") << " against main window + decoded pictures " << mb(main) << " + "
         << mb(pictures) << " = " << mb(main + pictures) << ": " << (allOpen <= main + pictures ? "holds" : "exceeds") << Qt::endl;
-    out << "  all closed again:         " << mb(allClosed) << ", " << mb(allClosed - main)
-        << " above the main window (target under 3.0)" << Qt::endl;
+    const double ownAbove = course.value(QStringLiteral("allClosedAnon")) - course.value(QStringLiteral("mainAnon"));
+    out << "  all closed again:         " << mb(allClosed) << anon("allClosed") << ", " << mb(allClosed - main)
+        << " above the main window [own " << mb(ownAbove) << "] (target under 3.0)" << Qt::endl;
     out << "  after " << cycles << " open/close cycles: " << mb(cycled) << ", drift " << QString::number(cycled - allClosed, 'f', 2)
         << " (target under 1.00)" << Qt::endl;
 }
