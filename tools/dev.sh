@@ -8,7 +8,8 @@ cd "$(dirname "$0")/.."
 packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-base-dev-tools libgl-dev qt6-translations-l10n libdbus-1-dev
           qt6-tools-dev libqt6opengl6-dev
           fonts-arphic-uming fonts-wqy-zenhei xvfb xauth xdotool x11-utils imagemagick
-          desktop-file-utils dpkg-dev pkgconf python3 dbus-x11)
+          desktop-file-utils dpkg-dev pkgconf python3 dbus-x11
+          dbus openbox at-spi2-core python3-pyatspi strace)
 
 install_packages() {
   local missing=()

@@ -10,24 +10,9 @@ shots=${E2E_SHOTS:-$(mktemp -d)}
 require_tools python3
 x_session_start
 
-main_title='泓曜伺服讲座  Ver1.0'
 scratch=$(mktemp -d)
 mkdir -p "$scratch/home" "$scratch/run"
 chmod 700 "$scratch/run"
-
-main_window_title() {
-    local id
-    id=$(xdotool search --onlyvisible --name "^$main_title" 2>/dev/null | head -n1)
-    [ -n "$id" ] && xdotool getwindowname "$id"
-}
-
-wait_for_title() { # expected title, what it means
-    for _ in $(seq 50); do
-        [ "$(main_window_title)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    fail "$2: main window title is '$(main_window_title)', expected '$1'"
-}
 
 # One run with the given bus address ("" for none at all); the title screen must show within
 # 10 s (a course that waits for the bus takes 25 s or more).

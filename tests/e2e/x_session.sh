@@ -4,6 +4,8 @@
 #   fail MESSAGE             prints, keeps a screen in $shots, exits 1
 #   running PID              true while PID runs (and is no zombie)
 #   strays MARK              pids of processes whose environment holds E2E_MARK=MARK
+#   wait_for_title T WHAT    waits up to 5 s for the main window's title T (the front page's
+#                            caption joins it while that page is maximized)
 # The caller sets $shots (a directory) and may append pids to $started_pids.
 
 started_pids=()
@@ -61,4 +63,20 @@ strays() {
     for dir in /proc/[0-9]*; do
         tr '\0' '\n' 2>/dev/null <"$dir/environ" | grep -qx "E2E_MARK=$1" && echo "${dir#/proc/}"
     done
+}
+
+main_title='泓曜伺服讲座  Ver1.0'
+
+main_window_title() {
+    local id
+    id=$(xdotool search --onlyvisible --name "^$main_title" 2>/dev/null | head -n1)
+    [ -n "$id" ] && xdotool getwindowname "$id"
+}
+
+wait_for_title() { # expected title, what it means
+    for _ in $(seq 50); do
+        [ "$(main_window_title)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    fail "$2: main window title is '$(main_window_title)', expected '$1'"
 }

@@ -1,0 +1,98 @@
+#!/bin/bash
+# The course keeps to itself: under strace, through the title screen, the menu, three pages (one
+# of them a signal page with its options used) and 退出, it opens no file of its own, writes no
+# file (its settings file excepted) and uses no socket besides the display and the session bus.
+# Usage: e2e_strace.sh SERVO_COURSE [SERVO_COURSE_TOOL]
+set -u
+course=${1:?usage: e2e_strace.sh SERVO_COURSE}
+# The session bus is part of a desktop, so the run gets one of its own.
+if [ -z "${E2E_OWN_BUS:-}" ]; then
+    E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
+fi
+shots=${E2E_SHOTS:-$(mktemp -d)}
+. "$(dirname "$0")/x_session.sh"
+require_tools strace python3
+x_session_start
+
+scratch=$(mktemp -d)
+mkdir -p "$scratch/home" "$scratch/run"
+chmod 700 "$scratch/run"
+trace=$shots/trace.log
+
+HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/run \
+    strace -f -qq -e trace=%file,%network -e signal=none -o "$trace" "$course" >>"$shots/course.log" 2>&1 &
+pid=$!
+started_pids+=("$pid")
+timeout 30 xdotool search --sync --onlyvisible --name '' >/dev/null || fail "no window appeared"
+sleep 1.6 # the animation changes its picture
+
+xdotool mousemove 100 300 click 1
+wait_for_title "$main_title" "after clicking the title picture"
+menu() { # keys to the submenu, keys inside it
+    xdotool key alt && sleep 0.3 && xdotool key $1 && sleep 0.4
+    [ -n "$2" ] && xdotool key $2 && sleep 0.4
+    xdotool key Return
+}
+menu "Right Down" ""
+wait_for_title "$main_title - [伺服驱动器]" "after choosing 伺服驱动器"
+menu "Right Right Down" "Down Down Right"
+wait_for_title "$main_title - [开关量输入]" "after choosing 开关量输入"
+xdotool mousemove 40 172 click 1 && sleep 0.3   # SRV-ON
+xdotool mousemove 680 100 click 1 && sleep 0.3  # 显示线路图
+menu "Right Right Right Down" "Right"
+wait_for_title "$main_title - [Pr02]" "after choosing 02"
+xdotool key ctrl+F4
+wait_for_title "$main_title - [开关量输入]" "after Ctrl+F4 on Pr02"
+xdotool key alt && sleep 0.3 && xdotool key Return # 退出
+for _ in $(seq 100); do running "$pid" || break; sleep 0.1; done
+running "$pid" && fail "the program still runs after 退出"
+wait "$pid"
+status=$?
+[ "$status" -eq 0 ] || fail "the program ended with status $status"
+
+# What the system's libraries read (fonts, locale, toolkit plugins, X and bus settings) is theirs;
+# anything else the course opens is a file of its own.
+python3 - "$trace" "$scratch/home" "$DISPLAY" "$DBUS_SESSION_BUS_ADDRESS" <<'PY' || fail "see above; trace: $trace"
+import re, sys
+trace, home, display, bus = sys.argv[1:]
+system = ("/usr/", "/lib/", "/lib64/", "/etc/", "/proc/", "/sys/", "/dev/", "/var/cache/fontconfig/")
+settings = re.compile(re.escape(home) + r"/\.config/[^/]+/[^/]+\.conf(\.lock|\.\w{6})?$")
+display_socket = "/tmp/.X11-unix/X" + display.lstrip(":").split(".")[0]
+bus_socket = re.search(r"(?:path|abstract)=([^,;]+)", bus).group(1)
+writes = re.compile(r"O_WRONLY|O_RDWR|O_CREAT|O_TRUNC")
+changes = ("mkdir", "mkdirat", "unlink", "unlinkat", "rename", "renameat", "renameat2", "link", "linkat",
+           "symlink", "symlinkat", "truncate", "chmod", "fchmodat", "chown", "utimensat", "creat")
+problems, files, sockets = [], set(), set()
+for line in open(trace, errors="replace"):
+    call = re.match(r"\d+\s+(\w+)\((.*)\)\s+=\s+(-?\d+)", line)
+    if not call or call.group(3).startswith("-"):
+        continue  # failed calls touch nothing
+    name, args = call.group(1), call.group(2)
+    path = re.search(r'"([^"]*)"', args)
+    path = path.group(1) if path else ""
+    if name in ("open", "openat", "creat") or name in changes:
+        files.add(path)
+        if settings.match(path) or path.startswith("/dev/"):
+            continue
+        if name in changes or writes.search(args):
+            problems.append(f"writes {path}: {line.strip()}")
+        elif not path.startswith(system):
+            problems.append(f"opens a file of its own {path}: {line.strip()}")
+    elif name == "socket":
+        if not args.startswith("AF_UNIX"):
+            problems.append(f"opens a socket other than a local one: {line.strip()}")
+    elif name in ("connect", "bind"):
+        target = re.search(r'sun_path=@?"([^"]*)"', args)
+        target = target.group(1) if target else args
+        sockets.add(target)
+        if name == "bind" or target not in (display_socket, bus_socket):
+            problems.append(f"{name}s {target}: {line.strip()}")
+for p in problems:
+    print("FAIL:", p, file=sys.stderr)
+print(f"files opened: {len(files)}, all the system's; sockets: {', '.join(sorted(sockets))}" if not problems else "")
+sys.exit(1 if problems else 0)
+PY
+
+rm -rf "$scratch"
+[ -n "${E2E_SHOTS:-}" ] || rm -rf "$shots"
+echo PASS

@@ -1,0 +1,307 @@
+#!/usr/bin/python3
+"""Seeded random input into the real course, read back through the accessibility tree.
+
+Runs inside an X session with a window manager and a session bus (e2e_monkey.sh sets them up).
+The events depend on the seed alone, never on what the program shows, so a seed replays the same
+run. After every batch the program must be alive, answer, paint, grey exactly the menu items of
+its open pages, hold no page twice and show at most one frame or the diagram on a signal page.
+A run that ends (退出, Alt+F4, a click beside the title picture) must end with status 0 and
+without a sanitizer report; the course is then started again.
+"""
+
+import argparse
+import json
+import os
+import random
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+MAIN_TITLE = "泓曜伺服讲座  Ver1.0"
+SCREEN = (1024, 768)
+
+# Each page and the menu item that opens it; captions come from the program's own descriptions.
+PAGES = [
+    ("FRM伺服驱动器", "m伺服驱动器"), ("FRM伺服电机", "M伺服电机"), ("Frm电路概图", "M概图"),
+    ("Frm原理框图", "原理框图"), ("Frm控制方式", "控制方式"), ("frm主回路", "M主回路"),
+    ("Frm编码器", "M编码器"), ("FrmIF开关量输入", "M开关量输入"), ("FrmIF模拟量输入", "M模拟量输入"),
+    ("FrmIF开关量输出", "M开关量输出"), ("FrmIF数字量输出", "M数字量输出"), ("frmPR02", "PR02"),
+    ("frmPR03", "PR03"), ("frmPR04", "pr04"), ("frmPR05", "pr05"), ("frmPR06", "pr06"),
+    ("frmPR10", "pr10"), ("frmPR11", "pr11"), ("frmPR12", "pr12"), ("frmPR44", "pr44"),
+    ("frmPR45", "pr45"), ("frmPR50", "PR50"), ("frmPR51", "PR51"), ("frmPR52", "PR52"),
+    ("frmPR53_56", "PR53_56"), ("frmPR57", "pr57"), ("frmPR58_59", "pr58_59"),
+]
+SIGNAL_PAGES = ["FrmIF开关量输入", "FrmIF模拟量输入", "FrmIF开关量输出", "FrmIF数字量输出"]
+
+SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: \w+Sanitizer")
+
+
+class Failure(Exception):
+    pass
+
+
+def captions(tool):
+    """Page caption and item caption of every page, from the tool's dump of the descriptions."""
+    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", ASAN_OPTIONS="detect_leaks=0")
+    windows = json.loads(subprocess.run([tool, "dump"], env=env, check=True, capture_output=True).stdout)["windows"]
+    by_name = {w["name"]: w for w in windows}
+    items = {}
+
+    def walk(menu):
+        for item in menu:
+            items[item["name"]] = item["caption"]
+            walk(item["children"])
+
+    walk(by_name["MDIForm1"]["menu"])
+    return {page: (by_name[page]["caption"], items[item]) for page, item in PAGES}
+
+
+# --- the events -----------------------------------------------------------------------------
+
+KEYS = ["Tab", "space", "Return", "Escape", "Up", "Down", "Left", "Right"]
+
+
+def next_event(rng):
+    """One event as an xdotool argument list; chosen by the seeded generator alone."""
+    r = rng.random() * 100
+    if r < 22:
+        return ["mousemove", str(rng.randrange(SCREEN[0])), str(rng.randrange(SCREEN[1])), "click", "1"]
+    if r < 28:
+        return ["mousemove", str(rng.randrange(SCREEN[0])), str(rng.randrange(SCREEN[1])),
+                "click", "--repeat", "2", "--delay", "80", "1"]
+    if r < 42:  # a menu choice: into the menu bar, across, down, maybe into a submenu, choose
+        keys = ["Right"] * rng.randint(1, 3) + ["Down"] * rng.randint(1, 6)
+        if rng.random() < 0.6:
+            keys += ["Right"] + ["Down"] * rng.randint(0, 5)
+        keys.append(rng.choice(["Return", "Return", "Return", "Escape"]))
+        return ["menu"] + keys
+    if r < 87:
+        return ["key", rng.choice(KEYS)]
+    if r < 92:
+        return ["key", "ctrl+F4"]
+    if r < 96:
+        return ["key", "ctrl+F6"]
+    if r < 99.7:
+        return ["key", "ctrl+Tab"]
+    return ["key", "alt+F4"]
+
+
+def send(event):
+    if event[0] == "menu":
+        subprocess.run(["xdotool", "key", "alt"], check=False)
+        time.sleep(0.1)
+        subprocess.run(["xdotool", "key", "--delay", "40"] + event[1:], check=False)
+    else:
+        subprocess.run(["xdotool"] + event, check=False)
+
+
+# --- the program ------------------------------------------------------------------------------
+
+class Course:
+    def __init__(self, binary, logdir):
+        self.binary = binary
+        self.logdir = logdir
+        self.runs = 0
+        self.proc = None
+        self.log = None
+
+    def start(self):
+        self.runs += 1
+        self.log = os.path.join(self.logdir, f"run-{self.runs}.log")
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        with open(self.log, "w") as out:
+            self.proc = subprocess.Popen([self.binary], stdout=out, stderr=subprocess.STDOUT, env=env)
+        try:
+            subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(self.proc.pid)],
+                           check=True, timeout=60, capture_output=True)
+        except (subprocess.TimeoutExpired, subprocess.CalledProcessError):
+            raise Failure("no window within 60 s of the start")
+
+    def ended(self):
+        return self.proc.poll() is not None
+
+    def check_end(self, what):
+        """A run that ended must have ended cleanly."""
+        status = self.proc.wait(timeout=60)
+        self.check_log()
+        if status != 0:
+            raise Failure(f"run {self.runs} ended with status {status} ({what})")
+
+    def check_log(self):
+        with open(self.log, errors="replace") as f:
+            text = f.read()
+        if SANITIZER_REPORT.search(text):
+            raise Failure(f"sanitizer report in run {self.runs}: {self.log}")
+
+    def finish(self):
+        """Ends the last run as a user would: Alt+F4 on the main window (or on the title screen, a
+        click beside its picture), so the program's own end runs, leak check included."""
+        for _ in range(3):
+            if self.ended():
+                break
+            bring_back(self.proc.pid)
+            subprocess.run(["xdotool", "key", "Escape", "Escape", "Escape"], check=False)
+            subprocess.run(["xdotool", "mousemove", "1000", "740", "click", "1"], check=False)
+            time.sleep(0.5)
+            if not self.ended():
+                subprocess.run(["xdotool", "key", "alt+F4"], check=False)
+            for _ in range(100):
+                if self.ended():
+                    break
+                time.sleep(0.1)
+        if not self.ended():
+            self.proc.kill()
+            raise Failure("the program did not end on Alt+F4")
+        self.check_end("at the end")
+
+
+# --- what must hold after every batch --------------------------------------------------------
+
+def accessible_app(pid, wait_s):
+    deadline = time.time() + wait_s
+    while time.time() < deadline:
+        desktop = pyatspi.Registry.getDesktop(0)
+        for i in range(desktop.childCount):
+            app = desktop.getChildAtIndex(i)
+            try:
+                if app is not None and app.get_process_id() == pid:
+                    return app
+            except Exception:
+                pass
+        time.sleep(0.3)
+    return None
+
+
+def children(acc):
+    return [acc.getChildAtIndex(i) for i in range(acc.childCount)]
+
+
+def has(acc, state):
+    return acc.getState().contains(state)
+
+
+def menu_items(acc, found):
+    for child in children(acc):
+        if child.getRole() == pyatspi.ROLE_MENU_ITEM and child.childCount == 0:
+            found.setdefault(child.name, []).append(has(child, pyatspi.STATE_SENSITIVE))
+        menu_items(child, found)
+    return found
+
+
+def bring_back(pid):
+    """Restores a main window that a click on the window manager's button minimized, as a taskbar
+    would; without a taskbar nothing else can."""
+    visible = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
+                             capture_output=True, text=True, check=False).stdout.split()
+    if visible:
+        return
+    hidden = subprocess.run(["xdotool", "search", "--pid", str(pid), "--name", "^" + MAIN_TITLE],
+                            capture_output=True, text=True, check=False).stdout.split()
+    for window in hidden:
+        subprocess.run(["xdotool", "windowactivate", window], capture_output=True, check=False)
+    time.sleep(0.3)
+
+
+def colours_on_screen():
+    out = subprocess.run(["import", "-window", "root", "-format", "%k", "info:"],
+                         capture_output=True, text=True, check=False).stdout.strip()
+    return int(out) if out.isdigit() else 0
+
+
+def check(course, pages, seen):
+    app = accessible_app(course.proc.pid, 20)
+    if app is None:
+        raise Failure("the program does not answer through the accessibility tree")
+    bring_back(course.proc.pid)
+    if colours_on_screen() < 8:
+        raise Failure("the screen is blank: the program does not paint")
+    main = [w for w in children(app) if w.getRole() == pyatspi.ROLE_FRAME and w.name.startswith(MAIN_TITLE)]
+    if not main:
+        return  # still the title screen
+    main = main[0]
+    if main.name != MAIN_TITLE:
+        seen.add(main.name[len(MAIN_TITLE) + 4:-1])  # " - [caption]" of the maximized front page
+    menubar = [c for c in children(main) if c.getRole() == pyatspi.ROLE_MENU_BAR]
+    area = [c for c in children(main) if c.getRole() == pyatspi.ROLE_LAYERED_PANE]
+    if not menubar or not area:
+        raise Failure("the main window has no menu bar or no page area")
+    items = menu_items(menubar[0], {})
+    windows = {}
+    for w in children(area[0]):
+        if w.getRole() == pyatspi.ROLE_FRAME and has(w, pyatspi.STATE_VISIBLE):
+            windows.setdefault(w.name, []).append(w)
+    for page, (caption, item) in pages.items():
+        shown = windows.get(caption, [])
+        if len(shown) > 1:
+            raise Failure(f"{page} has {len(shown)} windows")
+        enabled = items.get(item)
+        if enabled is None or len(enabled) != 1:
+            raise Failure(f"menu item '{item}' not found once in the menu")
+        if enabled[0] == bool(shown):
+            raise Failure(f"menu item '{item}' is {'enabled' if enabled[0] else 'greyed'} while {page} is "
+                          f"{'open' if shown else 'closed'}")
+        if page in SIGNAL_PAGES and shown:
+            client = children(shown[0])
+            parts = [c for grand in client for c in children(grand)
+                     if c.getRole() in (pyatspi.ROLE_PANEL, pyatspi.ROLE_IMAGE) and has(c, pyatspi.STATE_VISIBLE)]
+            if len(parts) > 1:
+                raise Failure(f"{page} shows {len(parts)} of its frames and diagram at once: "
+                              + ", ".join(p.name for p in parts))
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("course")
+    parser.add_argument("tool")
+    parser.add_argument("--seed", type=int, default=None)
+    parser.add_argument("--events", type=int, default=3000)
+    parser.add_argument("--batch", type=int, default=25)
+    parser.add_argument("--logs", default=None)
+    args = parser.parse_args()
+    seed = args.seed if args.seed is not None else random.SystemRandom().randrange(1, 1 << 31)
+    logdir = args.logs or subprocess.run(["mktemp", "-d"], capture_output=True, text=True).stdout.strip()
+    replay = f"bash tests/e2e/e2e_monkey.sh {args.course} {args.tool} --seed {seed} --events {args.events}"
+    print(f"monkey: seed {seed}, {args.events} events, logs in {logdir}", flush=True)
+
+    pages = captions(args.tool)
+    rng = random.Random(seed)
+    course = Course(args.course, logdir)
+    seen, clean_ends = set(), 0
+    started = time.time()
+    event_no = 0
+    try:
+        course.start()
+        for event_no in range(1, args.events + 1):
+            send(next_event(rng))
+            time.sleep(0.02)
+            if course.ended():
+                time.sleep(0.2)
+                course.check_end(f"after event {event_no}")
+                clean_ends += 1
+                course.start()
+            if event_no % args.batch == 0:
+                time.sleep(0.3)
+                if course.ended():
+                    continue  # handled after the next event
+                check(course, pages, seen)
+        course.finish()
+        clean_ends += 1
+    except Failure as failure:
+        subprocess.run(["import", "-window", "root", os.path.join(logdir, "failure.png")], check=False)
+        if course.proc and not course.ended():
+            course.proc.kill()
+        print(f"FAIL at event {event_no} (seed {seed}): {failure}\nscreen: {logdir}/failure.png\nreplay: {replay}",
+              file=sys.stderr)
+        return 1
+    minutes = (time.time() - started) / 60
+    print(f"monkey: seed {seed}: {args.events} events, {course.runs} runs, {clean_ends} clean ends, "
+          f"0 sanitizer reports, {len(seen)} of {len(pages)} pages seen in front, {minutes:.1f} min", flush=True)
+    print("PASS")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
