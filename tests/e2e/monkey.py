@@ -229,9 +229,17 @@ def check(course, pages, seen):
     if not menubar or not area:
         raise Failure("the main window has no menu bar or no page area")
     items = menu_items(menubar[0], {})
+    def listing():
+        return "; pages in the page area: " + ", ".join(
+            f"{w.name} [{' '.join(pyatspi.stateToString(x) for x in w.getState().getStates())}]"
+            for w in children(area[0]))
+
+    # Every window in the page area is an open page: a closed page's window is gone once the event
+    # that closed it is done. Not every open page is visible: a minimized page is hidden while
+    # another page is maximized, as a maximized page covers the minimized ones.
     windows = {}
     for w in children(area[0]):
-        if w.getRole() == pyatspi.ROLE_FRAME and has(w, pyatspi.STATE_VISIBLE):
+        if w.getRole() == pyatspi.ROLE_FRAME:
             windows.setdefault(w.name, []).append(w)
     for page, (caption, item) in pages.items():
         shown = windows.get(caption, [])
@@ -242,7 +250,7 @@ def check(course, pages, seen):
             raise Failure(f"menu item '{item}' not found once in the menu")
         if enabled[0] == bool(shown):
             raise Failure(f"menu item '{item}' is {'enabled' if enabled[0] else 'greyed'} while {page} is "
-                          f"{'open' if shown else 'closed'}")
+                          f"{'open' if shown else 'closed'}" + listing())
         if page in SIGNAL_PAGES and shown:
             client = children(shown[0])
             parts = [c for grand in client for c in children(grand)
@@ -259,6 +267,7 @@ def main():
     parser.add_argument("--seed", type=int, default=None)
     parser.add_argument("--events", type=int, default=3000)
     parser.add_argument("--batch", type=int, default=25)
+    parser.add_argument("--check-from", type=int, default=0, help="check after every event from this one on")
     parser.add_argument("--logs", default=None)
     args = parser.parse_args()
     seed = args.seed if args.seed is not None else random.SystemRandom().randrange(1, 1 << 31)
@@ -282,7 +291,7 @@ def main():
                 course.check_end(f"after event {event_no}")
                 clean_ends += 1
                 course.start()
-            if event_no % args.batch == 0:
+            if event_no % args.batch == 0 or 0 < args.check_from <= event_no:
                 time.sleep(0.3)
                 if course.ended():
                     continue  # handled after the next event
