@@ -19,7 +19,8 @@ mkdir -p "$scratch/home" "$scratch/run"
 chmod 700 "$scratch/run"
 trace=$shots/trace.log
 
-HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/run \
+# LeakSanitizer cannot work under a tracer; the other tests look for leaks.
+HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/run ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
     strace -f -qq -e trace=%file,%network -e signal=none -o "$trace" "$course" >>"$shots/course.log" 2>&1 &
 pid=$!
 started_pids+=("$pid")
