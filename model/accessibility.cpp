@@ -1,6 +1,6 @@
-#include "accessibility.h"
+#include "model/accessibility.h"
 
-#include "control_kinds.h"
+#include "model/control_kinds.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "appearance.h"
+#include "model/appearance.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 // dpi, system colours from the running style's palette, the two stored faces with fallbacks.
 #pragma once
 
-#include "page_description.h"
+#include "model/page_description.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "control_kinds.h"
+#include "model/control_kinds.h"
 
 #include <algorithm>
 #include <stdexcept>

@@ -4,9 +4,9 @@
 // a kind's builder does only what is its own.
 #pragma once
 
-#include "page_description.h"
-#include "ticker.h"
-#include "window_metrics.h"
+#include "model/page_description.h"
+#include "model/ticker.h"
+#include "model/window_metrics.h"
 
 #include <QAccessible>
 

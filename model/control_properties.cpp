@@ -1,4 +1,4 @@
-#include "control_kinds.h"
+#include "model/control_kinds.h"
 
 #include <QWidget>
 
@@ -33,6 +33,10 @@ void applyCommonProperties(const WindowMetrics& metrics, const Control& c, QWidg
         if (row.has(property::foreColor))
             palette.setColor(QPalette::WindowText, fore);
         w->setPalette(palette);
+    }
+    if (!c.altText.empty()) {
+        w->setAccessibleName(QString::fromStdString(c.altText));
+        w->setToolTip(QString::fromStdString(c.altText)); // the picture alone does not say it
     }
     if (!row.has(property::visible) || !c.visible)
         w->hide();

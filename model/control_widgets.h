@@ -4,7 +4,7 @@
 // (Form_Click) only where no control covers it.
 #pragma once
 
-#include "control_kinds.h"
+#include "model/control_kinds.h"
 
 #include <QAbstractButton>
 #include <QImage>

@@ -1,7 +1,7 @@
-#include "forms.h"
+#include "model/forms.h"
 
-#include "accessibility.h"
-#include "window_builder.h"
+#include "model/accessibility.h"
+#include "model/window_builder.h"
 
 #include <QGuiApplication>
 #include <QMainWindow>

@@ -2,8 +2,8 @@
 // Every window of the program is registered here from its description; at most one instance each.
 #pragma once
 
-#include "page_description.h"
-#include "ticker.h"
+#include "model/page_description.h"
+#include "model/ticker.h"
 
 #include <QImage>
 #include <QObject>

@@ -1,7 +1,7 @@
-#include "appearance.h"
-#include "control_widgets.h"
-#include "keyboard_focus.h"
-#include "picture_source.h"
+#include "model/appearance.h"
+#include "model/control_widgets.h"
+#include "model/keyboard_focus.h"
+#include "model/picture_source.h"
 
 #include <QPainter>
 #include <qdrawutil.h>
@@ -12,8 +12,6 @@ GraphicalButtonWidget::GraphicalButtonWidget(const Control& c, QImage picture, Q
     : QAbstractButton(parent), m_control(c), m_picture(QPixmap::fromImage(std::move(picture)))
 {
     setFocusPolicy(Qt::StrongFocus);
-    setAccessibleName(QStringLiteral("关闭"));
-    setToolTip(QStringLiteral("关闭")); // the picture alone does not say what it does
     watchKeyboardUse();
 }
 

@@ -1,8 +1,8 @@
-#include "control_widgets.h"
-#include "picture_format.h"
-#include "picture_source.h"
-#include "picture_words.h"
-#include "shown_pictures.h"
+#include "model/control_widgets.h"
+#include "model/picture_format.h"
+#include "model/picture_source.h"
+#include "model/picture_words.h"
+#include "model/shown_pictures.h"
 
 #include <QFile>
 

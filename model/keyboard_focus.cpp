@@ -1,4 +1,4 @@
-#include "keyboard_focus.h"
+#include "model/keyboard_focus.h"
 
 #include <QApplication>
 #include <QEvent>

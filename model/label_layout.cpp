@@ -1,4 +1,4 @@
-#include "label_layout.h"
+#include "model/label_layout.h"
 
 #include <cmath>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "appearance.h"
-#include "control_widgets.h"
-#include "label_layout.h"
+#include "model/appearance.h"
+#include "model/control_widgets.h"
+#include "model/label_layout.h"
 
 #include <QPainter>
 

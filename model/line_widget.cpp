@@ -1,5 +1,5 @@
-#include "appearance.h"
-#include "control_widgets.h"
+#include "model/appearance.h"
+#include "model/control_widgets.h"
 
 #include <QPainter>
 

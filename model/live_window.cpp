@@ -1,5 +1,5 @@
-#include "control_widgets.h"
-#include "forms.h"
+#include "model/control_widgets.h"
+#include "model/forms.h"
 
 namespace sc {
 

@@ -1,4 +1,4 @@
-#include "page_description.h"
+#include "model/page_description.h"
 
 namespace sc {
 
@@ -92,29 +92,6 @@ Control Timer(Name n, int left, int top, int interval)
     auto c = base(ControlKind::Timer, n, left, top, 0, 0);
     c.interval = interval;
     return c;
-}
-
-Control CloseButton(int left, int top, int tabIndex)
-{
-    return GraphicalButton("Command1", left, top, 615, 375, rgb(0, 255, 0), closeButtonPicture, songti(15.75, Bold), tabIndex)
-        .mask(rgb(255, 192, 192));
-}
-
-WindowDescription Page(std::string name, std::string caption, int clientWidth, int clientHeight,
-                       std::optional<Colour> back, std::vector<Control> controls)
-{
-    WindowDescription w;
-    w.name = std::move(name);
-    w.caption = std::move(caption);
-    w.backColor = back;
-    w.clientLeft = 60;
-    w.clientTop = 345;
-    w.clientWidth = clientWidth;
-    w.clientHeight = clientHeight;
-    w.windowState = 2;
-    w.mdiChild = true;
-    w.controls = std::move(controls);
-    return w;
 }
 
 Colour effectiveBackColor(const Control& c)

@@ -71,6 +71,7 @@ struct Control {
     int interval = 0;    // Timer, milliseconds
     bool enabled = true; // Timer
     std::optional<Colour> maskColor; // CommandButton; masking is never switched on
+    std::string altText; // what a control that shows only a picture does, for screen readers and tooltips
 
     std::vector<Control> children; // Frame and PictureBox
 
@@ -81,6 +82,7 @@ struct Control {
     Control withFont(Font f) const { auto k = *this; k.font = f; return k; }
     Control stretched() const { auto k = *this; k.stretch = true; return k; }
     Control mask(Colour c) const { auto k = *this; k.maskColor = c; return k; }
+    Control alt(std::string text) const { auto k = *this; k.altText = std::move(text); return k; }
 
     Name fullName() const { return {name, index}; }
     bool isContainer() const { return kind == ControlKind::Frame || kind == ControlKind::PictureBox; }
@@ -96,10 +98,6 @@ Control OptionButton(Name n, int left, int top, int width, int height, std::stri
 Control Frame(Name n, int left, int top, int width, int height, std::string caption, Font font, int tabIndex, std::vector<Control> children);
 Control PictureBox(Name n, int left, int top, int width, int height, int tabIndex, std::vector<Control> children);
 Control Timer(Name n, int left, int top, int interval);
-
-// Every page's close button Command1: green graphical face, 615 x 375, the shared 22 x 22 picture.
-inline constexpr const char* closeButtonPicture = ":/assets/common/close_button.gif";
-Control CloseButton(int left, int top, int tabIndex);
 
 struct MenuItem {
     std::string name;
@@ -139,13 +137,10 @@ struct WindowDescription {
     std::vector<Control> controls; // stored order: first = front
     std::vector<MenuItem> menu;    // MDIForm only
     std::map<std::string, Handler> handlers; // bound by name: "Command1_Click", "Form_Load", ...
+    std::string menuItem; // a page: the main window's menu item that opens it
 
     Colour effectiveBackColor() const { return backColor.value_or(kind == WindowKind::MDIForm ? sys(12) : sys(15)); }
 };
-
-// An ordinary page: an MDI child opened maximized, client area stored at 60/345 unless said otherwise.
-WindowDescription Page(std::string name, std::string caption, int clientWidth, int clientHeight,
-                       std::optional<Colour> back, std::vector<Control> controls);
 
 // Effective (default-applied) colours of a control, as the renderer and the dump use them;
 // a Line is drawn in the window text colour.

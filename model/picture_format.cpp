@@ -1,4 +1,4 @@
-#include "picture_format.h"
+#include "model/picture_format.h"
 
 #include <QtEndian>
 

@@ -1,6 +1,6 @@
-#include "picture_source.h"
+#include "model/picture_source.h"
 
-#include "picture_words.h"
+#include "model/picture_words.h"
 
 #include <QImageReader>
 

@@ -1,4 +1,4 @@
-#include "picture_words.h"
+#include "model/picture_words.h"
 
 #include <QDirIterator>
 #include <QFile>

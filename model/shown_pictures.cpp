@@ -1,4 +1,4 @@
-#include "shown_pictures.h"
+#include "model/shown_pictures.h"
 
 #include <QImageReader>
 

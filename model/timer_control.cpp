@@ -1,4 +1,4 @@
-#include "control_widgets.h"
+#include "model/control_widgets.h"
 
 namespace sc {
 

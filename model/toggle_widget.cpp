@@ -1,7 +1,7 @@
-#include "appearance.h"
-#include "control_widgets.h"
-#include "keyboard_focus.h"
-#include "label_layout.h"
+#include "model/appearance.h"
+#include "model/control_widgets.h"
+#include "model/keyboard_focus.h"
+#include "model/label_layout.h"
 
 #include <QPainter>
 #include <QStyleOptionButton>

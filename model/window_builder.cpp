@@ -1,7 +1,7 @@
-#include "window_builder.h"
+#include "model/window_builder.h"
 
-#include "appearance.h"
-#include "control_widgets.h"
+#include "model/appearance.h"
+#include "model/control_widgets.h"
 
 #include <QCloseEvent>
 #include <QMainWindow>

@@ -1,8 +1,8 @@
 // Builds the live widgets of one window from its description (Load), and takes them down again.
 #pragma once
 
-#include "forms.h"
-#include "window_metrics.h"
+#include "model/forms.h"
+#include "model/window_metrics.h"
 
 #include <QAction>
 #include <QMdiSubWindow>

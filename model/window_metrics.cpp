@@ -1,4 +1,4 @@
-#include "window_metrics.h"
+#include "model/window_metrics.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -3,7 +3,7 @@
 // factor for the whole window would enter in this one place.
 #pragma once
 
-#include "appearance.h"
+#include "model/appearance.h"
 
 #include <QFont>
 #include <QRect>

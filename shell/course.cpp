@@ -1,17 +1,13 @@
-#include "course.h"
+#include "shell/course.h"
 
-#include "font_warmup.h"
-#include "keyboard_access.h"
-#include "main_window.h"
-#include "page_area.h"
-#include "page_lifecycle.h"
-#include "page_table.h"
-#include "splash_screen.h"
-#include "window_button_icons.h"
-
-#include "../pages/overview/overview_pages.h"
-#include "../pages/parameters/parameters_pages.h"
-#include "../pages/wiring/wiring_pages.h"
+#include "pages/course_pages.h"
+#include "pages/page_lifecycle.h"
+#include "shell/font_warmup.h"
+#include "shell/keyboard_access.h"
+#include "shell/main_window.h"
+#include "shell/page_area.h"
+#include "shell/splash_screen.h"
+#include "shell/window_button_icons.h"
 
 #include <QMainWindow>
 
@@ -22,9 +18,8 @@ namespace sc {
 std::vector<WindowDescription> courseWindows()
 {
     std::vector<WindowDescription> all{mainWindow(), splashScreen()};
-    for (auto group : {overviewPages, wiringPages, parameterPages})
-        for (auto& w : group())
-            all.push_back(std::move(w));
+    for (auto& page : coursePages())
+        all.push_back(std::move(page));
     return all;
 }
 
@@ -35,13 +30,10 @@ bool hasOwnHandler(const WindowDescription& w, const std::string& handler)
     return w.handlers.contains(handler);
 }
 
-void bindPage(Forms& forms, const PageEntry& row)
+void bindPage(Forms& forms, const WindowDescription* page)
 {
-    const auto* page = forms.description(row.page);
-    if (!page)
-        return; // not written yet: its item stays in the menu and does nothing
-    const std::string name(row.page);
-    forms.bind("MDIForm1", std::string(row.item) + "_Click", [name](Event& e) { openPage(e.forms, name); });
+    const std::string name = page->name;
+    forms.bind("MDIForm1", page->menuItem + "_Click", [name](Event& e) { openPage(e.forms, name); });
     // A page with more to do on closing (the control-mode page) calls closePage itself.
     if (!hasOwnHandler(*page, "Command1_Click"))
         forms.bind(name, "Command1_Click", [name](Event& e) { closePage(e.forms, name); });
@@ -54,8 +46,9 @@ void bindPage(Forms& forms, const PageEntry& row)
 
 void bindCourse(Forms& forms)
 {
-    for (const auto& row : pageTable)
-        bindPage(forms, row);
+    for (const auto& w : forms.catalogue())
+        if (!w.menuItem.empty())
+            bindPage(forms, &w);
 
     // Not handlers of the course: toolkit glue for the page area (keys, maximized state, and the
     // page's window buttons, whose icons would otherwise pile up in the pixmap cache).

@@ -1,7 +1,7 @@
 // The whole course: every window description, and the handlers that tie them together.
 #pragma once
 
-#include "../model/forms.h"
+#include "model/forms.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
-#include "font_warmup.h"
+#include "shell/font_warmup.h"
 
-#include "menu_font.h"
+#include "shell/menu_font.h"
 
 #include <QApplication>
 #include <QEvent>

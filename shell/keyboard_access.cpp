@@ -1,6 +1,6 @@
-#include "keyboard_access.h"
+#include "shell/keyboard_access.h"
 
-#include "../model/forms.h"
+#include "model/forms.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,9 +1,9 @@
 // 泓曜伺服讲座: starts with the splash screen; takes no command line.
-#include "app_icon.h"
-#include "course.h"
-#include "menu_font.h"
-#include "session_bus.h"
-#include "toolkit_language.h"
+#include "shell/app_icon.h"
+#include "shell/course.h"
+#include "shell/menu_font.h"
+#include "shell/session_bus.h"
+#include "shell/toolkit_language.h"
 
 #include <QApplication>
 

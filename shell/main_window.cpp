@@ -1,18 +1,22 @@
-#include "main_window.h"
+#include "shell/main_window.h"
 
-#include "menu_tree.h"
+#include "shell/menu_tree.h"
 
-#include "../model/forms.h"
+#include "model/forms.h"
+#include "pages/course_pages.h"
+
+#include <algorithm>
 
 namespace sc {
 
 namespace {
 
+// An item is choosable when it opens a page or the main window handles it; the others are
+// greyed, waiting for their page.
 // The captions keep their runs of spaces and their mixed brackets: with a menu font whose
 // Latin characters are equally wide, every description starts in the tenth column.
 std::vector<MenuItem> menuTree()
 {
-    constexpr auto off = ItemState::Disabled;
     return MenuTree()
         .item(1, "退出", "退出")
         .submenu(1, "概述", "概述")
@@ -27,9 +31,9 @@ std::vector<MenuItem> menuTree()
         .submenu(2, "MIF", "I/F口控制信号")
         .item(3, "M开关量输入", "开关量输入")
         .item(3, "M模拟量输入", "模拟量输入")
-        .item(3, "M数字量输入", "数字量输入", off)
+        .item(3, "M数字量输入", "数字量输入")
         .item(3, "M开关量输出", "开关量输出")
-        .item(3, "M模拟量输出", "模拟量输出", off)
+        .item(3, "M模拟量输出", "模拟量输出")
         .item(3, "M数字量输出", "数字量输出")
         .submenu(1, "参数讲解", "参数讲解")
         .submenu(2, "M功能选择", "功能选择      〔00 - 0F〕")
@@ -43,14 +47,14 @@ std::vector<MenuItem> menuTree()
         .item(3, "pr11", "11       (第一速度环增益)")
         .item(3, "pr12", "12       (第一速度环积分时间常数)")
         .submenu(2, "M位置控制", "位置控制       (30 - 4F)")
-        .item(3, "pr40", "40", off)
-        .item(3, "pr41", "41", off)
-        .item(3, "pr42", "42", off)
-        .item(3, "pr43", "43", off)
+        .item(3, "pr40", "40")
+        .item(3, "pr41", "41")
+        .item(3, "pr42", "42")
+        .item(3, "pr43", "43")
         .item(3, "pr44", "44       (每转输出脉冲数)")
         .item(3, "pr45", "45       (脉冲输出逻辑取反)")
-        .item(3, "PR46_4B", "46-4B", off)
-        .item(3, "PR4C", "4C", off)
+        .item(3, "PR46_4B", "46-4B")
+        .item(3, "PR4C", "4C")
         .submenu(2, "M速度和转矩控制", "速度和转矩控制 (50 - 5F)")
         .item(3, "PR50", "50       (速度指令输入增益)")
         .item(3, "PR51", "51       (速度指令输入逻辑取反)")
@@ -58,11 +62,24 @@ std::vector<MenuItem> menuTree()
         .item(3, "PR53_56", "53 - 56  (内部速度〕")
         .item(3, "pr57", "57       (JOG速度设定)")
         .item(3, "pr58_59", "58 - 59  (加速、减速时间设定)")
-        .item(3, "PR5C", "5C       (转矩指令输入增益)", off)
-        .item(3, "PR5D", "5D       (转矩指令输入取反)", off)
-        .item(3, "PR5E", "5E       (转矩限制设置)", off)
-        .item(2, "M逻辑顺序", "逻辑顺序      〔60 - 6F〕", off)
+        .item(3, "PR5C", "5C       (转矩指令输入增益)")
+        .item(3, "PR5D", "5D       (转矩指令输入取反)")
+        .item(3, "PR5E", "5E       (转矩限制设置)")
+        .item(2, "M逻辑顺序", "逻辑顺序      〔60 - 6F〕")
         .items();
+}
+
+void enableItemsThatAct(std::vector<MenuItem>& items, const std::vector<WindowDescription>& pages,
+                        const std::map<std::string, Handler>& handlers)
+{
+    for (auto& item : items) {
+        if (item.submenu) {
+            enableItemsThatAct(item.children, pages, handlers);
+            continue;
+        }
+        item.enabled = handlers.contains(item.name + "_Click")
+            || std::ranges::any_of(pages, [&](const WindowDescription& p) { return p.menuItem == item.name; });
+    }
 }
 
 } // namespace
@@ -84,6 +101,7 @@ WindowDescription mainWindow()
     w.menu = menuTree();
     // The program ends once the main window is gone; the pages close as it unloads them.
     w.handlers["退出_Click"] = [](Event& e) { e.forms.unload("MDIForm1"); };
+    enableItemsThatAct(w.menu, coursePages(), w.handlers);
     return w;
 }
 

@@ -1,7 +1,7 @@
 // MDIForm1: the frame of the course, whose menu tree is its table of contents.
 #pragma once
 
-#include "../model/page_description.h"
+#include "model/page_description.h"
 
 namespace sc {
 

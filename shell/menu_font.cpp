@@ -1,4 +1,4 @@
-#include "menu_font.h"
+#include "shell/menu_font.h"
 
 #include <QApplication>
 

@@ -1,12 +1,12 @@
-#include "menu_tree.h"
+#include "shell/menu_tree.h"
 
 #include <stdexcept>
 
 namespace sc {
 
-MenuTree& MenuTree::item(int level, std::string name, std::string caption, ItemState state)
+MenuTree& MenuTree::item(int level, std::string name, std::string caption)
 {
-    return add(level, {std::move(name), std::move(caption), state == ItemState::Enabled, false, {}});
+    return add(level, {std::move(name), std::move(caption), true, false, {}});
 }
 
 MenuTree& MenuTree::submenu(int level, std::string name, std::string caption)

@@ -1,20 +1,17 @@
 // Builds a nested menu from flat rows that name their level, the way the menu table lists them.
 #pragma once
 
-#include "../model/page_description.h"
+#include "model/page_description.h"
 
 #include <string>
 #include <vector>
 
 namespace sc {
 
-enum class ItemState { Enabled, Disabled };
-
 class MenuTree {
 public:
-    // A choosable item (or a greyed one) at level 1 (menu bar), 2 or 3; its parent is the
-    // nearest earlier submenu one level up.
-    MenuTree& item(int level, std::string name, std::string caption, ItemState state = ItemState::Enabled);
+    // An item at level 1 (menu bar), 2 or 3; its parent is the nearest earlier submenu one level up.
+    MenuTree& item(int level, std::string name, std::string caption);
     // An item that opens a submenu; the rows after it one level deeper are its children.
     MenuTree& submenu(int level, std::string name, std::string caption);
 

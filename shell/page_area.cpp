@@ -1,4 +1,4 @@
-#include "page_area.h"
+#include "shell/page_area.h"
 
 #include <QApplication>
 #include <QKeyEvent>

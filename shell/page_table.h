@@ -1,18 +1,20 @@
-// The 27 pages of the course, each with the one menu item that opens it, in menu order.
+// The course's pages in menu order, each with the one menu item that opens it: read from the
+// page descriptions, which carry their item.
 #pragma once
 
-#include <array>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace sc {
 
 struct PageEntry {
-    std::string_view page;    // form name
-    std::string_view caption; // window title
-    std::string_view item;    // the MDIForm1 menu item that opens it
+    std::string page;    // form name
+    std::string caption; // window title
+    std::string item;    // the MDIForm1 menu item that opens it
 };
 
-extern const std::array<PageEntry, 27> pageTable;
+extern const std::vector<PageEntry> pageTable;
 
 // The row of a page, or nullptr for a window that is not a page.
 const PageEntry* findPage(std::string_view page);

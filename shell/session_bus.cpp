@@ -1,4 +1,4 @@
-#include "session_bus.h"
+#include "shell/session_bus.h"
 
 #include <dbus/dbus.h>
 

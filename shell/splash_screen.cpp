@@ -1,8 +1,8 @@
-#include "splash_screen.h"
+#include "shell/splash_screen.h"
 
-#include "keyboard_access.h"
+#include "shell/keyboard_access.h"
 
-#include "../model/forms.h"
+#include "model/forms.h"
 
 #include <QObject>
 #include <QWidget>

@@ -1,7 +1,7 @@
 // show1: the title screen without title bar, cycling eight pictures in its centre until clicked.
 #pragma once
 
-#include "../model/page_description.h"
+#include "model/page_description.h"
 
 namespace sc {
 

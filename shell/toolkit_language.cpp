@@ -1,4 +1,4 @@
-#include "toolkit_language.h"
+#include "shell/toolkit_language.h"
 
 #include <QCoreApplication>
 #include <QTranslator>

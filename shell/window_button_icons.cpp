@@ -1,4 +1,4 @@
-#include "window_button_icons.h"
+#include "shell/window_button_icons.h"
 
 #include <QApplication>
 #include <QIcon>

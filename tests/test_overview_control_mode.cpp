@@ -3,7 +3,7 @@
 #include "model/appearance.h"
 #include "model/control_widgets.h"
 #include "shell/course.h"
-#include "shell/page_lifecycle.h"
+#include "pages/page_lifecycle.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -170,8 +170,7 @@ private slots:
         QVERIFY(image.stretch);
         const QString path = QString::fromStdString(image.picture);
         QCOMPARE(path, ":/assets/" + window + "/Image1.bmp");
-        if (!QFile::exists(path))
-            QSKIP("picture not drawn yet");
+        QVERIFY2(QFile::exists(path), qPrintable(path + " is not embedded"));
         QCOMPARE(QImage(path).size(), pixels);
     }
 };

@@ -1,6 +1,7 @@
 // Our writers produce files that the decoder reads back pixel for pixel, in the stored forms;
 // and the dump reports a small description with its effective values.
 #include "model/picture_format.h"
+#include "pages/course_page.h"
 #include "tools/course_tool/dump_json.h"
 #include "tools/image_writer/picture_writer.h"
 
@@ -123,7 +124,7 @@ private slots:
 
     void dumpGivesEffectiveValues()
     {
-        auto page = Page("frmX", "X", 4680, 3195, std::nullopt,
+        auto page = Page("frmX", "X", "", 4680, 3195, std::nullopt,
                          {CloseButton(10920, 120, 1),
                           Label({"Label1", 3}, 1, 2, 3, 4, "a\uE775 b", heiti(26.25, Bold), 0).back(rgb(255, 255, 0)),
                           Line({"Line1", 7}, 3480, 2520, 3480, 8040, 3),

@@ -2,6 +2,7 @@
 // timers, focus and Tab order, option groups, and events by name.
 #include "model/control_widgets.h"
 #include "model/forms.h"
+#include "pages/course_page.h"
 #include "support/test_support.h"
 
 #include <QAccessible>
@@ -33,7 +34,7 @@ WindowDescription mainForm()
 // a label at a negative position, a timer, a close button.
 WindowDescription samplePage()
 {
-    auto page = Page("Sample", "Sample", 4680, 3195, rgb(192, 192, 192),
+    auto page = Page("Sample", "Sample", "Open", 4680, 3195, rgb(192, 192, 192),
                      {
                          CloseButton(3000, 120, 3),
                          Label({"Label1", 0}, 0, 0, 1500, 600, "front", heiti(12, Bold), 4).back(rgb(255, 0, 0)),
@@ -350,7 +351,7 @@ private slots:
     // Containers nest: a frame inside a picture box inside a frame, each level built and walked.
     void controlsOfEveryLevelAreWalkedAndBuilt()
     {
-        auto page = Page("Nested", "Nested", 4680, 3195, std::nullopt, {
+        auto page = Page("Nested", "Nested", "", 4680, 3195, std::nullopt, {
             Frame({"Frame1", 0}, 0, 0, 3000, 3000, "outer", songti(9, Regular), 1, {
                 PictureBox("Picture1", 150, 300, 2500, 2500, 2, {
                     Frame({"Frame1", 1}, 150, 150, 2000, 2000, "inner", songti(9, Regular), 3, {

@@ -2,7 +2,8 @@
 // registered and bound exactly as the course's own pages are.
 #include "shell/course.h"
 #include "shell/main_window.h"
-#include "shell/page_lifecycle.h"
+#include "pages/course_page.h"
+#include "pages/page_lifecycle.h"
 #include "shell/page_table.h"
 
 #include <QAction>
@@ -18,9 +19,9 @@ using namespace sc;
 namespace {
 
 // A page with state a user can change: a box to tick, an option to select, a line to reveal.
-WindowDescription samplePage(const char* name, const char* caption)
+WindowDescription samplePage(const char* name, const char* caption, const char* item)
 {
-    return Page(name, caption, 11880, 6225, std::nullopt, {
+    return Page(name, caption, item, 11880, 6225, std::nullopt, {
         CloseButton(11160, 120, 0),
         CheckBox("Check1", 600, 600, 2400, 375, "位置控制", songti(12, Regular), 1),
         OptionButton({"Option1", 0}, 600, 1200, 2400, 375, "一", songti(12, Regular), 2),
@@ -33,7 +34,7 @@ WindowDescription samplePage(const char* name, const char* caption)
 int ownCloseRuns = 0;
 WindowDescription pageWithOwnClose()
 {
-    auto page = samplePage("Frm控制方式", "控制方式");
+    auto page = samplePage("Frm控制方式", "控制方式", "控制方式");
     page.handlers["Command1_Click"] = [](Event& e) {
         closePage(e.forms, "Frm控制方式");
         ++ownCloseRuns;
@@ -44,7 +45,7 @@ WindowDescription pageWithOwnClose()
 std::vector<WindowDescription> catalogue()
 {
     // frmPR05 is left out: its item must stay harmless until its page exists.
-    return {mainWindow(), samplePage("frmPR02", "Pr02"), samplePage("frmPR03", "Pr03"), samplePage("frmPR04", "Pr04"),
+    return {mainWindow(), samplePage("frmPR02", "Pr02", "PR02"), samplePage("frmPR03", "Pr03", "PR03"), samplePage("frmPR04", "Pr04", "pr04"),
             pageWithOwnClose()};
 }
 
@@ -264,16 +265,14 @@ private slots:
         QTest::addColumn<QByteArray>("page");
         QTest::addColumn<QByteArray>("item");
         for (const auto& row : pageTable)
-            QTest::newRow(QByteArray(row.page.data(), row.page.size()).constData())
-                << QByteArray(row.page.data(), row.page.size()) << QByteArray(row.item.data(), row.item.size());
+            QTest::newRow(row.page.c_str()) << QByteArray::fromStdString(row.page) << QByteArray::fromStdString(row.item);
     }
     void everyCoursePageOpensAndClosesFromItsItem()
     {
         QFETCH(QByteArray, page);
         QFETCH(QByteArray, item);
         Forms forms(courseWindows());
-        if (!forms.description(page.constData()))
-            QSKIP("this page is not written yet");
+        QVERIFY2(forms.description(page.constData()), "a page of the table is missing from the course");
         bindCourse(forms);
         LiveWindow* main = forms.show("MDIForm1");
         QAction* action = main->frame()->findChild<QAction*>(QString::fromUtf8(item));

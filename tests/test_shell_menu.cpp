@@ -3,7 +3,7 @@
 #include "shell/main_window.h"
 #include "shell/menu_font.h"
 #include "shell/page_table.h"
-#include "shell/page_lifecycle.h"
+#include "pages/page_lifecycle.h"
 #include "shell/toolkit_language.h"
 
 #include <QAction>

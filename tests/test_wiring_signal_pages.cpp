@@ -1,6 +1,7 @@
 // The four I/F signal pages as the user meets them: opened from the menu, options chosen with
 // the mouse and the keyboard, the explanation area right of the column, closing and reopening.
 #include "model/forms.h"
+#include "pages/course_page.h"
 #include "pages/wiring/signal_selection.h"
 #include "shell/course.h"
 
@@ -304,7 +305,7 @@ void WiringSignalPages::ruleLeavesIndicesFromTheSignalCountToNineAlone()
     main.kind = WindowKind::MDIForm;
     main.clientWidth = 11880;
     main.clientHeight = 8880;
-    auto page = Page("Fixture", "fixture", 4680, 5565, std::nullopt, {
+    auto page = Page("Fixture", "fixture", "", 4680, 5565, std::nullopt, {
         OptionButton({"Option1", 10}, 6000, 0, 1500, 375, "d", heiti(12, Regular), 0),
         OptionButton({"Option1", 1}, 0, 600, 1500, 375, "b", heiti(12, Regular), 1),
         OptionButton({"Option1", 0}, 0, 0, 1500, 375, "a", heiti(12, Regular), 2),

@@ -36,8 +36,8 @@ case "${1:-}" in
     ;;
   test)
     install_packages
-    build default
-    ctest --preset default
+    build werror # the default build, warnings as errors
+    ctest --preset werror
     build sanitize
     ctest --preset sanitize
     ;;

@@ -1,8 +1,8 @@
 // The drive's control block diagram: the picture carries the lines and blocks, the labels on their
 // white ground cover its own words and show the texts in their place (red: pulse-train path, blue:
 // analog speed path).
-#include "block_diagram_places.h"
-#include "overview_page_builders.h"
+#include "pages/course_page.h"
+#include "pages/overview/block_diagram_places.h"
 
 namespace sc {
 namespace {
@@ -23,7 +23,7 @@ WindowDescription blockDiagramPage()
     const Colour red = rgb(255, 0, 0);
     const Colour blue = rgb(0, 0, 255);
 
-    auto page = Page("Frm原理框图", "原理框图", 11880, 6225, white, {
+    auto page = Page("Frm原理框图", "原理框图", "原理框图", 11880, 6225, white, {
         CloseButton(11160, 120, 24),
         placedLabel(23, "(OZ,CZ)", songti(14.25, Regular)).back(white),
         placedLabel(22, "(OA,OB)", songti(14.25, Regular)).back(white),

@@ -1,7 +1,7 @@
-#include "control_mode_handlers.h"
+#include "pages/overview/control_mode_handlers.h"
 
-#include "../../model/forms.h"
-#include "../../shell/page_lifecycle.h"
+#include "model/forms.h"
+#include "pages/page_lifecycle.h"
 
 namespace sc {
 

@@ -2,7 +2,7 @@
 // clears the boxes.
 #pragma once
 
-#include "../../model/page_description.h"
+#include "model/page_description.h"
 
 namespace sc {
 

@@ -1,9 +1,9 @@
 // The three control modes: one frame per mode, a large check box naming it and, hidden until the box
 // is ticked, the lines that say how the mode is commanded. Frame indices do not follow the screen
 // order: Frame1(1) is the top frame, Frame1(0) the middle one, Frame1(2) the bottom one.
-#include "overview_page_builders.h"
+#include "pages/course_page.h"
 
-#include "control_mode_handlers.h"
+#include "pages/overview/control_mode_handlers.h"
 
 namespace sc {
 
@@ -27,7 +27,7 @@ WindowDescription controlModePage()
     const Font lineFont = songti(15, Bold);
     const Colour black = rgb(0, 0, 0);
 
-    auto page = Page("Frm控制方式", "控制方式", 4680, 5565, sys(10), {
+    auto page = Page("Frm控制方式", "控制方式", "控制方式", 4680, 5565, sys(10), {
         CloseButton(11160, 120, 14),
         Frame({"Frame1", 2}, 120, 5520, 11655, 1575, "第三种", frameFont, 9, {
             CheckBox({"Check1", 2}, 120, 360, 2175, 855, "转矩方式", boxFont, 10),

@@ -1,5 +1,5 @@
 // The servo drive drawing with its two safety notes on the power and motor terminals.
-#include "overview_page_builders.h"
+#include "pages/course_page.h"
 
 namespace sc {
 
@@ -14,7 +14,7 @@ WindowDescription servoDrivePage()
         "2. 驱动器上的U、V、W、E输出到电机主回路，此处接线有相序要求，如果接错会损坏电机或驱动器！！"
         "\r\n";
 
-    return Page("FRM伺服驱动器", "伺服驱动器", 4680, 3195, std::nullopt, {
+    return Page("FRM伺服驱动器", "伺服驱动器", "m伺服驱动器", 4680, 3195, std::nullopt, {
         CloseButton(11160, 120, 0),
         Label({"Label1", 1}, 9000, 1440, 2295, 615, "注     意", heiti(24, Regular), 2).back(noteBack).fore(noteText),
         Label({"Label1", 0}, 8520, 2280, 3135, 5175, notes, heiti(18, Regular), 1).back(noteBack).fore(noteText),

@@ -1,11 +1,11 @@
 // The servo motor drawing, a note on its fragile encoder and the two handling rules under it.
-#include "overview_page_builders.h"
+#include "pages/course_page.h"
 
 namespace sc {
 
 WindowDescription servoMotorPage()
 {
-    return Page("FRM伺服电机", "伺服电机", 4680, 3195, std::nullopt, {
+    return Page("FRM伺服电机", "伺服电机", "M伺服电机", 4680, 3195, std::nullopt, {
         CloseButton(11160, 120, 0),
         Label({"Label1", 2}, 6480, 6240, 3975, 1095, "②电机轴端和电机编码器部分不得敲击。", heiti(21.75, Regular), 3),
         Label({"Label1", 1}, 2280, 6240, 3255, 1095, "①电机应该尽量避免强烈震动。", heiti(21.75, Regular), 2),

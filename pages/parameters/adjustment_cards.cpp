@@ -1,13 +1,12 @@
 // Adjustment (submenu 调节): the gains and time constant of the first position and speed loops.
 // Controls in stored order: the first row lies in front.
-#include "card_template.h"
-#include "parameter_cards.h"
+#include "pages/parameters/card_template.h"
 
 namespace sc {
 
 WindowDescription frmPR10Card()
 {
-    return Page("frmPR10", "Pr10", 8535, 5385, cardGrey, {
+    return Page("frmPR10", "Pr10", "pr10", 8535, 5385, cardGrey, {
         CloseButton(10920, 120, 3),
         bodyLabel({"Label1", 13}, 3720, 4080, 3495, 1935, "数值越大即增益越高，定位时间越短", heiti(26.25, Bold), 8),
         bodyLabel({"Label1", 6}, 1080, 4560, 2175, 735, "1～2000", heiti(26.25, Bold), 7),
@@ -24,7 +23,7 @@ WindowDescription frmPR10Card()
 
 WindowDescription frmPR11Card()
 {
-    return Page("frmPR11", "Pr11", 8535, 5385, cardGrey, {
+    return Page("frmPR11", "Pr11", "pr11", 8535, 5385, cardGrey, {
         CloseButton(10920, 120, 3),
         bodyLabel({"Label1", 6}, 1320, 4440, 2055, 495, "1～3500", heiti(26.25, Bold), 7),
         bodyLabel({"Label1", 7}, 3720, 3960, 3495, 1935, "数值越大即增益越高，速度偏差越小", heiti(26.25, Bold), 8),
@@ -41,7 +40,7 @@ WindowDescription frmPR11Card()
 
 WindowDescription frmPR12Card()
 {
-    return Page("frmPR12", "Pr12", 8535, 5385, cardGrey, {
+    return Page("frmPR12", "Pr12", "pr12", 8535, 5385, cardGrey, {
         CloseButton(10920, 120, 3),
         bodyLabel({"Label1", 6}, 3720, 3600, 3495, 2415, "数值越小即增益越高，速度偏差消除得越快", heiti(26.25, Bold), 7),
         bodyLabel({"Label1", 7}, 1200, 4200, 2175, 495, "1～1000", heiti(26.25, Bold), 8),

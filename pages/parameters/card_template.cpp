@@ -1,4 +1,4 @@
-#include "card_template.h"
+#include "pages/parameters/card_template.h"
 
 #include <utility>
 

@@ -2,7 +2,7 @@
 // Everything else (positions, fonts, tab order, stacking) is written out per card.
 #pragma once
 
-#include "../../model/page_description.h"
+#include "pages/course_page.h"
 
 #include <string>
 

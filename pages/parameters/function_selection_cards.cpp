@@ -1,13 +1,12 @@
 // Function selection (submenu 功能选择): which control mode and which inputs the drive uses.
 // Controls in stored order: the first row lies in front.
-#include "card_template.h"
-#include "parameter_cards.h"
+#include "pages/parameters/card_template.h"
 
 namespace sc {
 
 WindowDescription frmPR02Card()
 {
-    return Page("frmPR02", "Pr02", 4680, 3195, cardGrey, {
+    return Page("frmPR02", "Pr02", "PR02", 4680, 3195, cardGrey, {
         CloseButton(10920, 120, 3),
         noteLabel({"Label1", 20}, 8160, 2880, 3495, 1575, "*1 由（C－MODE）信号切换", heiti(21.75, Regular), 21),
         Line("Line2", 7920, 2760, 7920, 8400, 4),
@@ -44,7 +43,7 @@ WindowDescription frmPR02Card()
 
 WindowDescription frmPR03Card()
 {
-    return Page("frmPR03", "Pr03", 4680, 3195, cardGrey, {
+    return Page("frmPR03", "Pr03", "PR03", 4680, 3195, cardGrey, {
         CloseButton(10920, 120, 3),
         bodyLabel({"Label1", 9}, 4080, 6360, 2535, 1095, "不用转矩限制", heiti(21.75, Bold), 10),
         bodyLabel({"Label1", 8}, 4080, 3960, 2535, 1095, "可以进行转矩限制", heiti(21.75, Bold), 9),
@@ -66,7 +65,7 @@ WindowDescription frmPR03Card()
 
 WindowDescription frmPR04Card()
 {
-    return Page("frmPR04", "Pr04", 4680, 3195, cardGrey, {
+    return Page("frmPR04", "Pr04", "pr04", 4680, 3195, cardGrey, {
         CloseButton(10920, 120, 3),
         bodyLabel({"Label1", 16}, 3960, 6600, 3375, 1215, "不接收限位开关信号", heiti(21.75, Bold), 12),
         bodyLabel({"Label1", 15}, 4200, 5880, 2295, 495, "限位无效", heiti(26.25, Bold), 11),
@@ -88,7 +87,7 @@ WindowDescription frmPR04Card()
 
 WindowDescription frmPR05Card()
 {
-    return Page("frmPR05", "Pr05", 4680, 3195, cardGrey, {
+    return Page("frmPR05", "Pr05", "pr05", 4680, 3195, cardGrey, {
         CloseButton(10920, 120, 3),
         bodyLabel({"Label1", 9}, 8160, 5280, 3375, 2535, "说明： 内部速度由 53、54、55、56号参数的设置值来决定", heiti(21.75, Bold), 10),
         // Stored before Label1(15), so the rule is drawn over that label's blank right end.
@@ -116,7 +115,7 @@ WindowDescription frmPR05Card()
 
 WindowDescription frmPR06Card()
 {
-    return Page("frmPR06", "Pr06", 4680, 3195, cardGrey, {
+    return Page("frmPR06", "Pr06", "pr06", 4680, 3195, cardGrey, {
         CloseButton(10920, 120, 3),
         bodyLabel({"Label1", 18}, 3840, 6240, 3375, 2415, "在速度控制方式下，ZEROSPD端的信号断开时电机停止。", heiti(21.75, Bold), 11),
         bodyLabel({"Label1", 15}, 3720, 4800, 3255, 1095, "ZEROSPD输入有效", heiti(26.25, Bold), 10),

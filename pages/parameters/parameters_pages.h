@@ -1,6 +1,6 @@
 #pragma once
 
-#include "../../model/page_description.h"
+#include "model/page_description.h"
 
 #include <vector>
 

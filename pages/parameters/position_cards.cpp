@@ -1,13 +1,12 @@
 // Position control (submenu 位置控制): the encoder pulse output.
 // Controls in stored order: the first row lies in front.
-#include "card_template.h"
-#include "parameter_cards.h"
+#include "pages/parameters/card_template.h"
 
 namespace sc {
 
 WindowDescription frmPR44Card()
 {
-    return Page("frmPR44", "Pr44", 8535, 5385, cardGrey, {
+    return Page("frmPR44", "Pr44", "pr44", 8535, 5385, cardGrey, {
         CloseButton(10920, 120, 3),
         noteLabel({"Label1", 20}, 8160, 3240, 3495, 1335, "*1  大于编码器脉冲数的设定值是无效的", heiti(21.75, Regular), 9),
         Line("Line2", 7920, 2760, 7920, 6720, 4),
@@ -26,7 +25,7 @@ WindowDescription frmPR44Card()
 
 WindowDescription frmPR45Card()
 {
-    return Page("frmPR45", "Pr45", 8535, 5385, cardGrey, {
+    return Page("frmPR45", "Pr45", "pr45", 8535, 5385, cardGrey, {
         CloseButton(10920, 120, 3),
         Image({"Image1", 1}, 3360, 6360, 4095, 1860, ":/assets/frmPR45/Image1_1.bmp").stretched(),
         Image({"Image1", 0}, 3360, 3720, 4065, 1860, ":/assets/frmPR45/Image1_0.bmp").stretched(),

@@ -1,13 +1,12 @@
 // Speed and torque control (submenu 速度和转矩控制): speed command, internal speeds, JOG, ramps.
 // Controls in stored order: the first row lies in front.
-#include "card_template.h"
-#include "parameter_cards.h"
+#include "pages/parameters/card_template.h"
 
 namespace sc {
 
 WindowDescription frmPR50Card()
 {
-    return Page("frmPR50", "Pr50", 8535, 5385, cardGrey, {
+    return Page("frmPR50", "Pr50", "PR50", 8535, 5385, cardGrey, {
         CloseButton(10920, 120, 3),
         noteLabel({"Label1", 20}, 8160, 2880, 3495, 1575, "*1 SPR端的电压应当在DC＋10V 与 －10V之间", heiti(21.75, Regular), 9),
         Line("Line2", 7920, 2760, 7920, 6720, 4),
@@ -26,7 +25,7 @@ WindowDescription frmPR50Card()
 
 WindowDescription frmPR51Card()
 {
-    return Page("frmPR51", "Pr51", 8535, 5385, cardGrey, {
+    return Page("frmPR51", "Pr51", "PR51", 8535, 5385, cardGrey, {
         CloseButton(10920, 120, 3),
         bodyLabel({"Label1", 8}, 3720, 5520, 3615, 1815, "SPR端加入(＋)电压时电机顺时针方向转", heiti(26.25, Bold), 9),
         bodyLabel({"Label1", 13}, 3720, 3240, 3615, 1815, "SPR端加入(＋)电压时电机逆时针方向转", heiti(26.25, Bold), 10),
@@ -46,7 +45,7 @@ WindowDescription frmPR51Card()
 
 WindowDescription frmPR52Card()
 {
-    return Page("frmPR52", "Pr52", 8535, 5385, cardGrey, {
+    return Page("frmPR52", "Pr52", "PR52", 8535, 5385, cardGrey, {
         CloseButton(10920, 120, 3),
         noteLabel({"Label1", 20}, 8160, 2880, 3735, 1575, "*1 可以手动调整，或自动调整", heiti(21.75, Regular), 9),
         Line("Line2", 7920, 2760, 7920, 6840, 4),
@@ -65,7 +64,7 @@ WindowDescription frmPR52Card()
 
 WindowDescription frmPR53_56Card()
 {
-    return Page("frmPR53_56", "Pr53、54、55、56", 8535, 5385, cardGrey, {
+    return Page("frmPR53_56", "Pr53、54、55、56", "PR53_56", 8535, 5385, cardGrey, {
         CloseButton(10920, 120, 3),
         noteLabel({"Label1", 14}, 8160, 5880, 3495, 1935, "*2 设定值〔+〕代表逆时针转向， 〔－〕代表顺时针方向。", heiti(21.75, Regular), 15),
         titleLabel({"Label1", 12}, 120, 3360, 975, 855, "56", heiti(42, Bold), 13),
@@ -91,7 +90,7 @@ WindowDescription frmPR53_56Card()
 
 WindowDescription frmPR57Card()
 {
-    return Page("frmPR57", "Pr57", 8535, 5385, cardGrey, {
+    return Page("frmPR57", "Pr57", "pr57", 8535, 5385, cardGrey, {
         CloseButton(10920, 120, 3),
         bodyLabel({"Label1", 7}, 7680, 3000, 3855, 3615, "说明：               JOG就是仅靠操作伺服驱动器上的面板，就可使伺服电机按照本参数设定的速度点动运转。 ", heiti(21.75, Bold), 8),
         Line("Line2", 7440, 2160, 7440, 8040, 4),
@@ -110,7 +109,7 @@ WindowDescription frmPR57Card()
 
 WindowDescription frmPR58_59Card()
 {
-    return Page("frmPR58_59", "Pr58、59", 8535, 5385, cardGrey, {
+    return Page("frmPR58_59", "Pr58、59", "pr58_59", 8535, 5385, cardGrey, {
         CloseButton(10920, 120, 3),
         // In front of the name labels, whose last 15 twips it covers.
         Image("Image1", 6600, 960, 5355, 3315, ":/assets/frmPR58_59/Image1.bmp").stretched(),

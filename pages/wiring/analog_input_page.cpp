@@ -1,6 +1,5 @@
 // The three analog inputs: the speed or torque command and the two torque limits, and their wiring.
-#include "signal_page_scheme.h"
-#include "wiring_page_builders.h"
+#include "pages/wiring/signal_page_scheme.h"
 
 namespace sc {
 
@@ -8,7 +7,7 @@ WindowDescription analogInputPage()
 {
     const std::string page = "FrmIF模拟量输入";
 
-    return signalPage(page, "模拟量输入", 3, {
+    return signalPage(page, "模拟量输入", "M模拟量输入", 3, {
         explanationFrame(2, 2760, 3600, 8895, 2775, "CWTL", 12, {
             explanationLine(2, 720, 840, 7695, 1575, "1\uE775速度/位置控制方式下：当Pr03＝0时，输入DC 0～－10V，可以限制CW向的电机转矩。", 13),
         }),

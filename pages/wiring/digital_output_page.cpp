@@ -1,6 +1,5 @@
 // The encoder pulse outputs: the differential pairs OA/OB and OZ and the open-collector CZ.
-#include "signal_page_scheme.h"
-#include "wiring_page_builders.h"
+#include "pages/wiring/signal_page_scheme.h"
 
 namespace sc {
 
@@ -8,7 +7,7 @@ WindowDescription digitalOutputPage()
 {
     const std::string page = "FrmIF数字量输出";
 
-    return signalPage(page, "数字量输出", 3, {
+    return signalPage(page, "数字量输出", "M数字量输出", 3, {
         explanationFrame(2, 2280, 3720, 8895, 3735, "CZ〔Z脉冲〕", 13, {
             explanationLine(6, 720, 960, 7695, 615, "1\uE775编码器转一圈输出一个脉冲。", 14),
             explanationLine(5, 720, 1800, 7695, 615, "2\uE775集电极开路输出。", 15),

@@ -1,5 +1,5 @@
 // The encoder-cable wiring drawing with the two rules for the cable.
-#include "wiring_page_builders.h"
+#include "pages/course_page.h"
 
 namespace sc {
 
@@ -17,7 +17,7 @@ WindowDescription encoderPage()
         + "长度是20米" + spaces(4) + "，若太长，" + spaces(4) + "推荐采用双" + spaces(4) + "线以减少电"
         + spaces(4) + "压跌落。";
 
-    return Page("Frm编码器", "编码器接线", 4680, 3195, std::nullopt, {
+    return Page("Frm编码器", "编码器接线", "M编码器", 4680, 3195, std::nullopt, {
         CloseButton(11160, 120, 2),
         Label({"Label1", 1}, 8280, 2160, 3375, 4695, note, songti(24, Bold), 1).back(rgb(192, 192, 192)),
         Label({"Label1", 0}, 8160, 1320, 3495, 615, "编码器接线说明", songti(24, Bold), 0)

@@ -1,5 +1,5 @@
 // The main-circuit wiring drawing with its caution on wiring U, V, W and E one to one.
-#include "wiring_page_builders.h"
+#include "pages/course_page.h"
 
 namespace sc {
 
@@ -8,7 +8,7 @@ WindowDescription mainCircuitPage()
     const Colour noteBack = rgb(255, 255, 128);
     const Colour noteText = rgb(255, 0, 0);
 
-    return Page("frm主回路", "主回路接线", 4680, 3195, std::nullopt, {
+    return Page("frm主回路", "主回路接线", "M主回路", 4680, 3195, std::nullopt, {
         CloseButton(11160, 120, 2),
         Label({"Label1", 1}, 8400, 2040, 3375, 5415,
               "驱动器上的U、V、W、E端子与电机的主回路接线端子，必须按规定的次序一一对应地接线，否则有可能造成驱动器的损坏！",

@@ -1,6 +1,6 @@
-#include "signal_page_scheme.h"
+#include "pages/wiring/signal_page_scheme.h"
 
-#include "signal_selection.h"
+#include "pages/wiring/signal_selection.h"
 
 namespace sc {
 
@@ -38,9 +38,10 @@ Control wiringDiagram(const std::string& page, int left, int top, int width, int
     return Image("Image1", left, top, width, height, ":/assets/" + page + "/Image1.bmp").stretched().hidden();
 }
 
-WindowDescription signalPage(std::string name, std::string caption, int signalCount, std::vector<Control> controls)
+WindowDescription signalPage(std::string name, std::string caption, std::string menuItem, int signalCount,
+                             std::vector<Control> controls)
 {
-    auto page = Page(std::move(name), std::move(caption), 4680, 5565, sys(10), std::move(controls));
+    auto page = Page(std::move(name), std::move(caption), std::move(menuItem), 4680, 5565, sys(10), std::move(controls));
     page.handlers["Option1_Click"] = signalSelection(signalCount);
     return page;
 }

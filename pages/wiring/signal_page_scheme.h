@@ -2,7 +2,7 @@
 // four pages are fixed here, the columns that differ stay arguments, in the tables' column order.
 #pragma once
 
-#include "../../model/page_description.h"
+#include "pages/course_page.h"
 
 #include <string>
 #include <vector>
@@ -29,6 +29,7 @@ Control explanationLine(int index, int left, int top, int width, int height, std
 Control wiringDiagram(const std::string& page, int left, int top, int width, int height);
 
 // The window of a signal page, with the selection rule for its signal count bound as Option1_Click.
-WindowDescription signalPage(std::string name, std::string caption, int signalCount, std::vector<Control> controls);
+WindowDescription signalPage(std::string name, std::string caption, std::string menuItem, int signalCount,
+                             std::vector<Control> controls);
 
 } // namespace sc

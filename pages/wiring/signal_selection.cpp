@@ -1,6 +1,6 @@
-#include "signal_selection.h"
+#include "pages/wiring/signal_selection.h"
 
-#include "../../model/forms.h"
+#include "model/forms.h"
 
 namespace sc {
 

@@ -1,7 +1,7 @@
 // The selection rule shared by the four I/F signal pages.
 #pragma once
 
-#include "../../model/page_description.h"
+#include "model/page_description.h"
 
 namespace sc {
 

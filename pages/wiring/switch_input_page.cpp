@@ -1,6 +1,5 @@
 // The ten switch inputs of the interface connector, one explanation frame each, and their wiring.
-#include "signal_page_scheme.h"
-#include "wiring_page_builders.h"
+#include "pages/wiring/signal_page_scheme.h"
 
 namespace sc {
 
@@ -8,7 +7,7 @@ WindowDescription switchInputPage()
 {
     const std::string page = "FrmIF开关量输入";
 
-    return signalPage(page, "开关量输入", 10, {
+    return signalPage(page, "开关量输入", "M开关量输入", 10, {
         explanationFrame(9, 2880, 5160, 8895, 1935, "DIV", 35, {
             explanationLine(13, 840, 840, 7695, 495, "本信号用于切换电子齿轮。", 36),
         }),

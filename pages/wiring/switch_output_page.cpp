@@ -1,6 +1,5 @@
 // The six switch outputs of the interface connector, one explanation frame each, and their wiring.
-#include "signal_page_scheme.h"
-#include "wiring_page_builders.h"
+#include "pages/wiring/signal_page_scheme.h"
 
 namespace sc {
 
@@ -8,7 +7,7 @@ WindowDescription switchOutputPage()
 {
     const std::string page = "FrmIF开关量输出";
 
-    return signalPage(page, "开关量输出", 6, {
+    return signalPage(page, "开关量输出", "M开关量输出", 6, {
         explanationFrame(3, 2640, 2880, 8895, 2295, "ZSP", 16, {
             explanationLine(0, 720, 960, 7695, 1215, "当Pr0A设置的功能起作用时，输出导通信号。", 17),
         }),

@@ -1,6 +1,7 @@
 // How long a page of 40 labels and two large pictures takes to build, show and paint, and to
 // repaint once shown. Run: ./build/tests/bench_page (QT_QPA_PLATFORM=offscreen).
 #include "model/forms.h"
+#include "pages/course_page.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -22,7 +23,7 @@ std::vector<WindowDescription> catalogue()
                                  "伺服驱动器 SPR端输入 0V 时电机不转动", heiti(21.75, i % 2 ? Bold : Regular), i + 1));
     controls.push_back(Image({"Image1", 0}, 120, 600, 8070, 9915, ":/assets/Frm编码器/Image1.bmp").stretched());
     controls.push_back(Image({"Image1", 1}, 6000, 600, 8070, 9915, ":/assets/frm主回路/Image1.bmp").stretched());
-    return {main, Page("Bench", "Bench", 11880, 8880, rgb(255, 255, 255), controls)};
+    return {main, Page("Bench", "Bench", "", 11880, 8880, rgb(255, 255, 255), controls)};
 }
 
 } // namespace

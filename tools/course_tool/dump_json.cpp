@@ -1,4 +1,4 @@
-#include "dump_json.h"
+#include "tools/course_tool/dump_json.h"
 
 #include "model/control_kinds.h"
 #include "model/picture_format.h"

@@ -1,4 +1,4 @@
-#include "export_icons.h"
+#include "tools/course_tool/export_icons.h"
 
 #include "shell/app_icon.h"
 

@@ -1,4 +1,4 @@
-#include "export_pictures.h"
+#include "tools/course_tool/export_pictures.h"
 
 #include "model/picture_format.h"
 #include "shell/course.h"

@@ -1,4 +1,4 @@
-#include "export_ui.h"
+#include "tools/course_tool/export_ui.h"
 
 #include "shell/course.h"
 

@@ -2,7 +2,7 @@
 // so authors can open any page in Designer and QUiLoader can load it.
 #pragma once
 
-#include "plain_page.h"
+#include "tools/course_tool/plain_page.h"
 
 #include <QByteArray>
 #include <QString>

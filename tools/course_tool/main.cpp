@@ -5,11 +5,11 @@
 //   pictures DIR                           every embedded picture, byte for byte
 //   icons DIR                              the desktop icon in the hicolor layout (for installing)
 //   export-ui PAGE|--all DIR               pages as Qt Designer .ui files, their pictures beside them
-#include "dump_json.h"
-#include "export_icons.h"
-#include "export_pictures.h"
-#include "export_ui.h"
-#include "render_page.h"
+#include "tools/course_tool/dump_json.h"
+#include "tools/course_tool/export_icons.h"
+#include "tools/course_tool/export_pictures.h"
+#include "tools/course_tool/export_ui.h"
+#include "tools/course_tool/render_page.h"
 
 #include "shell/course.h"
 #include "shell/menu_font.h"

@@ -1,4 +1,4 @@
-#include "plain_page.h"
+#include "tools/course_tool/plain_page.h"
 
 #include "model/appearance.h"
 #include "model/control_kinds.h"

@@ -1,7 +1,7 @@
-#include "render_page.h"
+#include "tools/course_tool/render_page.h"
 
 #include "shell/course.h"
-#include "shell/page_lifecycle.h"
+#include "pages/page_lifecycle.h"
 
 #include <QAbstractButton>
 #include <QApplication>

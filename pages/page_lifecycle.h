@@ -1,7 +1,7 @@
-// Opening and closing of the 27 pages: one window per page, its menu item greyed while it is open.
+// Opening and closing of the pages: one window per page, its menu item greyed while it is open.
 #pragma once
 
-#include "../model/forms.h"
+#include "model/forms.h"
 
 #include <string_view>
 

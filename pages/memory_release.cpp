@@ -1,4 +1,4 @@
-#include "memory_release.h"
+#include "pages/memory_release.h"
 
 #include <QObject>
 #include <QTimer>
