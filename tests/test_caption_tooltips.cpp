@@ -2,6 +2,7 @@
 // has none. The close button, a bare picture, says what it does.
 #include "model/control_kinds.h"
 #include "model/control_widgets.h"
+#include "pages/course_page.h"
 #include "shell/course.h"
 
 #include <QTest>
