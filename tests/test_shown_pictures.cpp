@@ -1,6 +1,7 @@
 // Pictures as shown: one decode per picture and size while any control shows it, none after.
 #include "model/page_description.h"
 #include "model/shown_pictures.h"
+#include "pages/course_page.h"
 
 #include <QTest>
 
