@@ -5,13 +5,8 @@
 
 namespace sc {
 
-namespace {
-
-QPixmap emblem(int size)
+void paintCourseEmblem(QPainter& p, double size)
 {
-    QPixmap pixmap(size, size);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF face(0.5, 0.5, size - 1.0, size - 1.0);
     QRadialGradient metal(face.center() - QPointF(size / 6.0, size / 6.0), size * 0.75);
@@ -28,6 +23,16 @@ QPixmap emblem(int size)
         p.drawEllipse(face.center() + off * 0.75, r, r);
     p.setBrush(Qt::white);
     p.drawEllipse(face.center(), size * 0.14, size * 0.14);
+}
+
+namespace {
+
+QPixmap emblem(int size)
+{
+    QPixmap pixmap(size, size);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    paintCourseEmblem(p, size);
     return pixmap;
 }
 

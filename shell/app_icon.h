@@ -3,8 +3,13 @@
 
 #include <QIcon>
 
+class QPainter;
+
 namespace sc {
 
 QIcon courseIcon();
+
+// The emblem on a size x size square: the pixmaps above and the scalable desktop icon.
+void paintCourseEmblem(QPainter& painter, double size);
 
 } // namespace sc

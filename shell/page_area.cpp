@@ -20,7 +20,7 @@ public:
     }
 
 protected:
-    // Qt binds Ctrl+F4 on some platforms (the page window menu's Close) and not on others, and
+    // Qt binds Ctrl+F4 (and Ctrl+W) on some platforms (the page window menu's Close) and not on others, and
     // two bindings of one key cancel each other out. So the keys are claimed before Qt's
     // shortcut lookup runs: the ShortcutOverride is accepted, then the key press acts.
     bool eventFilter(QObject* receiver, QEvent* e) override
@@ -33,17 +33,17 @@ protected:
         const auto* key = static_cast<QKeyEvent*>(e);
         if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
             return false;
-        if (key->key() != Qt::Key_F4 && key->key() != Qt::Key_F6)
+        if (key->key() != Qt::Key_F4 && key->key() != Qt::Key_W && key->key() != Qt::Key_F6)
             return false;
         if (e->type() == QEvent::ShortcutOverride) {
             e->accept();
             return true;
         }
         // The close goes through the page's own close box, so the page runs its closing.
-        if (key->key() == Qt::Key_F4)
-            m_area->closeActiveSubWindow();
-        else
+        if (key->key() == Qt::Key_F6)
             m_area->activateNextSubWindow();
+        else
+            m_area->closeActiveSubWindow();
         return true;
     }
 

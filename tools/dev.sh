@@ -9,7 +9,8 @@ packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-base-dev-tools libgl-dev
           qt6-tools-dev libqt6opengl6-dev
           fonts-arphic-uming fonts-wqy-zenhei xvfb xauth xdotool x11-utils imagemagick
           desktop-file-utils dpkg-dev pkgconf python3 dbus-x11
-          dbus openbox at-spi2-core python3-pyatspi strace)
+          dbus openbox at-spi2-core python3-pyatspi strace
+          qt6-svg-dev help2man lintian devscripts appstream man-db)
 
 install_packages() {
   local missing=()

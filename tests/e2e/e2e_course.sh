@@ -45,6 +45,7 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $display"
 
 unset QT_QPA_PLATFORM
+export XDG_CONFIG_HOME=$shots/config # the remembered window placement stays out of the user's home
 start_course() {
     "$course" >>"$shots/course.log" 2>&1 &
     course_pid=$!

@@ -1,5 +1,7 @@
 #include "tools/course_tool/export_pictures.h"
 
+#include "file_output.h"
+
 #include "model/picture_format.h"
 #include "shell/course.h"
 
@@ -17,19 +19,15 @@ bool exportPictures(const QString& dir, QString* error)
                 return;
             QFile in(QString::fromStdString(c.picture));
             if (!in.open(QIODevice::ReadOnly)) {
-                *error = QStringLiteral("%1: %2").arg(in.fileName(), in.errorString());
+                *error = QStringLiteral("the embedded picture %1 is missing").arg(in.fileName());
                 ok = false;
                 return;
             }
             const QByteArray bytes = in.readAll();
             const QString ext = readPictureInfo(bytes).format == PictureFormat::Gif ? QStringLiteral("gif") : QStringLiteral("bmp");
-            const QString folder = QDir(dir).filePath(QString::fromStdString(w.name));
-            QDir().mkpath(folder);
-            QFile out(QDir(folder).filePath(QString::fromStdString(c.fullName().text()) + QLatin1Char('.') + ext));
-            if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
-                *error = QStringLiteral("%1: %2").arg(out.fileName(), out.errorString());
-                ok = false;
-            }
+            const QString file = QString::fromStdString(w.name) + QLatin1Char('/') + QString::fromStdString(c.fullName().text())
+                                 + QLatin1Char('.') + ext;
+            ok = writeFile(QDir(dir).filePath(file), bytes, error);
         });
     }
     return ok;

@@ -1,14 +1,9 @@
-// servo-course-tool: for authors and reviewers, beside the course (which takes no command line).
-//   dump                                   every window description as JSON
-//   render PAGE OUT.png [--size WxH] [--click CONTROL]...
-//   render --all DIR [--size WxH]          every window and state, plus DIR/index.html
-//   pictures DIR                           every embedded picture, byte for byte
-//   icons DIR                              the desktop icon in the hicolor layout (for installing)
-//   export-ui PAGE|--all DIR               pages as Qt Designer .ui files, their pictures beside them
+// servo-course-tool: for authors and reviewers, beside the course. See --help for the commands.
 #include "tools/course_tool/dump_json.h"
 #include "tools/course_tool/export_icons.h"
 #include "tools/course_tool/export_pictures.h"
 #include "tools/course_tool/export_ui.h"
+#include "tools/course_tool/file_output.h"
 #include "tools/course_tool/render_page.h"
 
 #include "shell/course.h"
@@ -16,27 +11,71 @@
 #include "shell/toolkit_language.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QJsonDocument>
+#include <QRegularExpression>
 
+#include <clocale>
 #include <cstdio>
 
 namespace {
 
-int usage()
+constexpr const char* program = "servo-course-tool";
+
+const QString description = QStringLiteral(
+    "Inspects and renders the windows of the servo drive course (servo-course), without a display.\n"
+    "\n"
+    "Commands:\n"
+    "  list                                   every window with its caption, one a line\n"
+    "  dump                                   every window description as JSON\n"
+    "  render PAGE OUT.png [--size WxH] [--click CONTROL]...\n"
+    "                                         one window (a page opens in the main window), after\n"
+    "                                         clicking the controls in turn, e.g. --click 'Option1(3)'\n"
+    "  render --all DIR [--size WxH]          every window and interactive state, and DIR/index.html\n"
+    "  pictures DIR                           every embedded picture, byte for byte\n"
+    "  icons DIR                              the desktop icon, PNG sizes and SVG, in the hicolor layout\n"
+    "  export-ui PAGE DIR | export-ui --all DIR\n"
+    "                                         pages as Qt Designer .ui files, their pictures beside them\n"
+    "\n"
+    "Renders are 800x600 unless --size says otherwise (1x1 to 4096x4096); a size the window\n"
+    "cannot take is an error. Exit status: 0 done, 1 failed (with a message), 2 wrong command line.");
+
+// Qt's platform notes ("This plugin does not support propagateSizeHints()", "XDG_RUNTIME_DIR not
+// set") are about windows and sessions the tool never has: they are noise in its output.
+QtMessageHandler qtHandler = nullptr;
+void withoutPlatformNotes(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
-    std::fprintf(stderr, "usage: servo-course-tool dump\n"
-                         "       servo-course-tool render PAGE OUT.png [--size WxH] [--click CONTROL]...\n"
-                         "       servo-course-tool render --all DIR [--size WxH]\n"
-                         "       servo-course-tool pictures DIR\n"
-                         "       servo-course-tool icons DIR\n"
-                         "       servo-course-tool export-ui PAGE|--all DIR\n");
+    const bool platformNote = (context.category && QByteArray(context.category).startsWith("qt.qpa"))
+                              || text.startsWith(QLatin1String("This plugin does not support"))
+                              || text.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR"));
+    if (!platformNote || type == QtFatalMsg)
+        qtHandler(type, context, text);
+}
+
+int refuse(const QString& what)
+{
+    std::fprintf(stderr, "%s: %s (see %s --help)\n", program, qPrintable(what), program);
     return 2;
 }
 
 int fail(const QString& message)
 {
-    std::fprintf(stderr, "servo-course-tool: %s\n", qPrintable(message));
+    std::fprintf(stderr, "%s: %s\n", program, qPrintable(message));
     return 1;
+}
+
+int print(const QByteArray& text)
+{
+    QString error;
+    return sc::writeStandardOutput(text, &error) ? 0 : fail(error);
+}
+
+QByteArray windowList()
+{
+    QByteArray list;
+    for (const auto& w : sc::courseWindows())
+        list += QByteArray::fromStdString(w.name) + '\t' + QByteArray::fromStdString(w.caption) + '\n';
+    return list;
 }
 
 } // namespace
@@ -46,62 +85,114 @@ int main(int argc, char** argv)
     // Renders are offscreen unless a platform is asked for.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qtHandler = qInstallMessageHandler(withoutPlatformNotes);
     QApplication app(argc, argv);
+    QApplication::setApplicationName(QLatin1String(program));
+    QApplication::setApplicationVersion(QStringLiteral(SERVO_COURSE_VERSION));
+    // The tool's messages are English; so are the system's reasons quoted in them.
+    std::setlocale(LC_MESSAGES, "C");
     sc::applyMenuFont(); // renders show the menu as the course does
-    sc::installToolkitChinese(app);
-    QStringList args = app.arguments().mid(1);
-    if (args.isEmpty())
-        return usage();
-    const QString command = args.takeFirst();
 
-    if (command == QLatin1String("dump") && args.isEmpty()) {
-        const QByteArray json = QJsonDocument(sc::catalogueToJson(sc::courseWindows())).toJson(QJsonDocument::Indented);
-        std::fwrite(json.constData(), 1, size_t(json.size()), stdout);
-        return 0;
+    QCommandLineParser parser;
+    parser.setApplicationDescription(description);
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Show this help and exit."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")}, QStringLiteral("Show the version and exit."));
+    const QCommandLineOption size(QStringLiteral("size"), QStringLiteral("render: the screen size, as WIDTHxHEIGHT."), QStringLiteral("WxH"));
+    const QCommandLineOption click(QStringLiteral("click"), QStringLiteral("render: click this control first; may be repeated."),
+                                   QStringLiteral("CONTROL"));
+    const QCommandLineOption all(QStringLiteral("all"), QStringLiteral("render: every window and state into a folder."));
+    parser.addOptions({help, version, size, click, all});
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("list, dump, render, pictures, icons or export-ui."));
+    parser.addPositionalArgument(QStringLiteral("arguments"), QStringLiteral("What the command works on."), QStringLiteral("[arguments...]"));
+
+    if (!parser.parse(app.arguments())) {
+        const QStringList unknown = parser.unknownOptionNames();
+        if (!unknown.isEmpty())
+            return refuse(QStringLiteral("unknown option '%1%2'").arg(unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--"), unknown.first()));
+        QString error = parser.errorText();
+        error.chop(error.endsWith(QLatin1Char('.')) ? 1 : 0);
+        return refuse(error.left(1).toLower() + error.mid(1));
     }
-    if (command == QLatin1String("pictures") && args.size() == 1) {
-        QString error;
+    if (parser.isSet(help)) {
+        QString text = parser.helpText();
+        text.replace(QRegularExpression(QStringLiteral("^Usage: \\S+")), QStringLiteral("Usage: %1").arg(QLatin1String(program)));
+        return print(text.toUtf8());
+    }
+    if (parser.isSet(version))
+        return print(QByteArray(program) + ' ' + SERVO_COURSE_VERSION + '\n');
+
+    QStringList args = parser.positionalArguments();
+    if (args.isEmpty())
+        return refuse(QStringLiteral("no command given"));
+    const QString command = args.takeFirst();
+    const bool isRender = command == QLatin1String("render");
+    const bool isExportUi = command == QLatin1String("export-ui");
+    if (!isRender && (parser.isSet(size) || parser.isSet(click) || (parser.isSet(all) && !isExportUi)))
+        return refuse(QStringLiteral("--size, --click and --all are options of render, not of %1").arg(command));
+
+    const auto takes = [&](int count, const char* what) -> std::optional<int> {
+        if (args.size() == count)
+            return std::nullopt;
+        return refuse(QStringLiteral("%1 takes %2").arg(command, QLatin1String(what)));
+    };
+    QString error;
+    if (command == QLatin1String("list")) {
+        if (auto r = takes(0, "no arguments"))
+            return *r;
+        return print(windowList());
+    }
+    if (command == QLatin1String("dump")) {
+        if (auto r = takes(0, "no arguments"))
+            return *r;
+        return print(QJsonDocument(sc::catalogueToJson(sc::courseWindows())).toJson(QJsonDocument::Indented));
+    }
+    if (command == QLatin1String("pictures")) {
+        if (auto r = takes(1, "one argument, the folder DIR"))
+            return *r;
         return sc::exportPictures(args.first(), &error) ? 0 : fail(error);
     }
-    if (command == QLatin1String("icons") && args.size() == 1) {
-        QString error;
+    if (command == QLatin1String("icons")) {
+        if (auto r = takes(1, "one argument, the folder DIR"))
+            return *r;
         return sc::exportIcons(args.first(), &error) ? 0 : fail(error);
     }
-    if (command == QLatin1String("export-ui") && args.size() == 2) {
-        QString error;
-        const bool ok = args[0] == QLatin1String("--all") ? sc::exportAllUi(args[1], &error) : sc::exportUi(args[0], args[1], &error);
-        return ok ? 0 : fail(error);
-    }
-    if (command == QLatin1String("render")) {
-        sc::RenderRequest request;
-        bool all = false;
-        QStringList positional;
-        for (int i = 0; i < args.size(); ++i) {
-            const QString& a = args[i];
-            if (a == QLatin1String("--all"))
-                all = true;
-            else if (a == QLatin1String("--size") && i + 1 < args.size()) {
-                const QStringList wh = args[++i].split(QLatin1Char('x'));
-                if (wh.size() != 2 || wh[0].toInt() <= 0 || wh[1].toInt() <= 0)
-                    return usage();
-                request.size = QSize(wh[0].toInt(), wh[1].toInt());
-            } else if (a == QLatin1String("--click") && i + 1 < args.size())
-                request.clicks << args[++i];
-            else
-                positional << a;
+    if (isExportUi) {
+        if (parser.isSet(all)) {
+            if (auto r = takes(1, "with --all one argument, the folder DIR"))
+                return *r;
+            return sc::exportAllUi(args.first(), &error) ? 0 : fail(error);
         }
-        QString error;
-        if (all && positional.size() == 1)
-            return sc::renderAll(positional.first(), request.size, &error) ? 0 : fail(error);
-        if (all || positional.size() != 2)
-            return usage();
-        request.page = positional[0];
+        if (auto r = takes(2, "two arguments, PAGE and DIR"))
+            return *r;
+        return sc::exportUi(args[0], args[1], &error) ? 0 : fail(error);
+    }
+    if (isRender) {
+        sc::installToolkitChinese(app); // renders show the toolkit's words as the course does; messages stay English
+        sc::RenderRequest request;
+        if (parser.isSet(size)) {
+            static const QRegularExpression form(QStringLiteral("^(\\d{1,9})x(\\d{1,9})$"));
+            const auto m = form.match(parser.value(size));
+            if (!m.hasMatch())
+                return refuse(QStringLiteral("--size wants WIDTHxHEIGHT, such as 1024x768, not '%1'").arg(parser.value(size)));
+            request.size = QSize(m.captured(1).toInt(), m.captured(2).toInt());
+            if (!sc::isRenderSize(request.size))
+                return refuse(QStringLiteral("--size %1 is outside 1x1 to %2x%2").arg(parser.value(size)).arg(sc::largestRenderSide));
+        }
+        if (parser.isSet(all)) {
+            if (parser.isSet(click))
+                return refuse(QStringLiteral("render --all takes no --click"));
+            if (auto r = takes(1, "with --all one argument, the folder DIR"))
+                return *r;
+            return sc::renderAll(args.first(), request.size, &error) ? 0 : fail(error);
+        }
+        if (auto r = takes(2, "two arguments, PAGE and OUT.png"))
+            return *r;
+        request.page = args[0];
+        request.clicks = parser.values(click);
         const QImage image = sc::renderPage(request, &error);
-        if (image.isNull())
+        if (image.isNull() || !sc::writeFile(args[1], sc::encodePng(image), &error))
             return fail(error);
-        if (!image.save(positional[1]))
-            return fail(QStringLiteral("cannot write %1").arg(positional[1]));
         return 0;
     }
-    return usage();
+    return refuse(QStringLiteral("unknown command '%1'").arg(command));
 }

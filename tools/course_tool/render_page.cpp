@@ -1,12 +1,14 @@
 #include "tools/course_tool/render_page.h"
 
+#include "file_output.h"
+
+#include "shell/app_icon.h"
 #include "shell/course.h"
 #include "pages/page_lifecycle.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QMainWindow>
 #include <QRegularExpression>
 #include <QWidget>
@@ -53,17 +55,47 @@ bool clickControl(Forms& forms, const std::string& window, const QString& contro
 }
 
 // The window as it fills a screen of that size (offscreen, maximizing knows no screen size).
-void fitToScreen(QWidget* top, QSize size)
+// A window that cannot take the size (smaller than its menu bar allows) is an error, not a
+// picture of another size.
+bool fitToScreen(QWidget* top, const QString& name, QSize size, QString* error)
 {
     top->setWindowState(Qt::WindowNoState);
     top->setGeometry(QRect(QPoint(0, 0), size));
     settle();
+    if (top->size() == size)
+        return true;
+    *error = QStringLiteral("%1 cannot be shown at %2x%3: it takes %4x%5 at the least")
+                 .arg(name).arg(size.width()).arg(size.height())
+                 .arg(top->minimumSizeHint().expandedTo(top->minimumSize()).width())
+                 .arg(top->minimumSizeHint().expandedTo(top->minimumSize()).height());
+    return false;
+}
+
+// The corner of a maximized page shows the window icon, as in the course.
+void useCourseIcon()
+{
+    static const bool set = [] {
+        QApplication::setWindowIcon(courseIcon());
+        return true;
+    }();
+    Q_UNUSED(set);
 }
 
 } // namespace
 
+bool isRenderSize(QSize size)
+{
+    return size.width() >= 1 && size.height() >= 1 && size.width() <= largestRenderSide && size.height() <= largestRenderSide;
+}
+
 QImage renderPage(const RenderRequest& request, QString* error)
 {
+    if (!isRenderSize(request.size)) {
+        *error = QStringLiteral("the size %1x%2 is outside 1x1 to %3x%3")
+                     .arg(request.size.width()).arg(request.size.height()).arg(largestRenderSide);
+        return {};
+    }
+    useCourseIcon();
     Forms forms(courseWindows());
     bindCourse(forms);
     const std::string page = request.page.toStdString();
@@ -76,12 +108,14 @@ QImage renderPage(const RenderRequest& request, QString* error)
     if (d->mdiChild) {
         forms.show("MDIForm1");
         top = forms.mainWindow();
-        fitToScreen(top, request.size);
+        if (!fitToScreen(top, QStringLiteral("MDIForm1"), request.size, error))
+            return {};
         settle();
         openPage(forms, page);
     } else {
         top = forms.show(page)->frame();
-        fitToScreen(top, request.size);
+        if (!fitToScreen(top, request.page, request.size, error))
+            return {};
     }
     settle();
     for (const auto& click : request.clicks)
@@ -132,28 +166,18 @@ QString stateFileName(const RenderRequest& state)
 
 bool renderAll(const QString& dir, QSize size, QString* error)
 {
-    QDir().mkpath(dir);
     QString html = QStringLiteral("<!doctype html><meta charset=utf-8><title>servo course</title>"
                                   "<style>body{font-family:sans-serif;background:#333;color:#eee}"
                                   "figure{display:inline-block;margin:8px}img{width:400px;border:1px solid #888}</style>\n");
     for (const auto& state : representativeStates(size)) {
         const QString file = stateFileName(state);
         const QImage image = renderPage(state, error);
-        if (image.isNull() || !image.save(QDir(dir).filePath(file))) {
-            if (error->isEmpty())
-                *error = QStringLiteral("cannot write %1").arg(file);
+        if (image.isNull() || !writeFile(QDir(dir).filePath(file), encodePng(image), error))
             return false;
-        }
         html += QStringLiteral("<figure><a href=\"%1\"><img src=\"%1\"></a><figcaption>%2</figcaption></figure>\n")
                     .arg(file.toHtmlEscaped(), (state.page + QLatin1Char(' ') + state.clicks.join(QLatin1Char(' '))).toHtmlEscaped());
     }
-    QFile index(QDir(dir).filePath(QStringLiteral("index.html")));
-    if (!index.open(QIODevice::WriteOnly)) {
-        *error = index.errorString();
-        return false;
-    }
-    index.write(html.toUtf8());
-    return true;
+    return writeFile(QDir(dir).filePath(QStringLiteral("index.html")), html.toUtf8(), error);
 }
 
 } // namespace sc

@@ -15,7 +15,12 @@ struct RenderRequest {
     QStringList clicks;  // "Option1(10)", "Check1(0)", "Command1"
 };
 
-// Returns a null image (and a message in *error) when the page or a control does not exist.
+// Renders are refused beyond this many pixels a side (a 4K screen fits; memory stays bounded).
+constexpr int largestRenderSide = 4096;
+bool isRenderSize(QSize size);
+
+// Returns a null image (and a message in *error) when the page or a control does not exist,
+// the size is out of bounds or the window cannot take it.
 QImage renderPage(const RenderRequest& request, QString* error);
 
 // The states render --all shows of each window: initial, and for interactive pages each option

@@ -1,0 +1,146 @@
+#!/bin/bash
+# The course in a real X server: F1 opens the help window on the title screen, the main window
+# and a page; Ctrl+W closes a page. Then odd scale factors: each is dropped with one warning line
+# and the course still fills the screen at scale 1, where a usable one is taken silently.
+# Usage: e2e_help_and_environment.sh SERVO_COURSE SERVO_COURSE_TOOL   (the tool is not needed here)
+set -u
+
+course=${1:?usage: e2e_help_and_environment.sh SERVO_COURSE SERVO_COURSE_TOOL}
+shots=${E2E_SHOTS:-$(mktemp -d)} # screens and the program's output; kept on failure
+main_title='泓曜伺服讲座  Ver1.0'
+help_title='帮助 Help — 泓曜伺服讲座'
+xvfb_pid=
+course_pid=
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "${DISPLAY:-}" ] && import -window root "$shots/failure.png" 2>/dev/null && echo "screen: $shots/failure.png" >&2
+    [ -f "$shots/course.log" ] && sed 's/^/course: /' "$shots/course.log" >&2
+    exit 1
+}
+
+cleanup() {
+    [ -n "$course_pid" ] && kill "$course_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+    wait 2>/dev/null
+}
+trap cleanup EXIT
+
+for tool in Xvfb xdotool xdpyinfo import; do
+    command -v "$tool" >/dev/null || fail "$tool is not installed"
+done
+
+for n in $(seq 141 190); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+        display=":$n"
+        break
+    fi
+done
+[ -n "${display:-}" ] || fail "no free X display"
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+export XDG_CONFIG_HOME=$shots/config # the remembered window placement stays out of the user's home
+mkdir -p -m 700 "$shots/runtime"
+export XDG_RUNTIME_DIR=$shots/runtime # as in a desktop session, so that Qt has nothing to say about it
+
+start_course() {
+    : >"$shots/course.log"
+    "$course" >>"$shots/course.log" 2>&1 &
+    course_pid=$!
+    timeout 10 xdotool search --sync --onlyvisible --pid "$course_pid" >/dev/null || fail "no window appeared"
+}
+
+stop_course() {
+    kill "$course_pid" 2>/dev/null
+    wait "$course_pid" 2>/dev/null
+    course_pid=
+}
+
+window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
+
+wait_for_window() { # title, what it means
+    for _ in $(seq 50); do
+        [ -n "$(window_named "$1")" ] && return 0
+        sleep 0.1
+    done
+    fail "$2: no window titled '$1'"
+}
+
+wait_for_no_window() { # title, what it means
+    for _ in $(seq 50); do
+        [ -z "$(window_named "$1")" ] && return 0
+        sleep 0.1
+    done
+    fail "$2: the window titled '$1' is still there"
+}
+
+# F1 where the keyboard is (the window given has the focus), the help comes; Escape closes it and
+# the focus goes back to that window.
+help_on() { # window id, which kind of window
+    xdotool windowfocus --sync "$1" 2>/dev/null
+    xdotool key F1
+    wait_for_window "$help_title" "F1 on the $2"
+    import -window root "$shots/help-on-$3.png"
+    xdotool key Escape
+    wait_for_no_window "$help_title" "Escape in the help window opened on the $2"
+    xdotool windowfocus --sync "$1" 2>/dev/null
+}
+
+# 1. The title screen.
+start_course
+splash=$(xdotool search --onlyvisible --pid "$course_pid" | head -n1)
+help_on "$splash" "title screen" splash
+[ -z "$(window_named "$main_title")" ] || fail "F1 on the title screen left it"
+
+# 2. The main window.
+xdotool mousemove 100 300 click 1
+wait_for_window "$main_title" "after clicking the title picture"
+main=$(window_named "$main_title")
+help_on "$main" "main window" main
+
+# 3. A page: 参数讲解 > 功能选择 > 02, keys as a learner uses them.
+xdotool key alt
+sleep 0.2
+xdotool key Right Right Right Down
+sleep 0.3
+xdotool key Right
+sleep 0.3
+xdotool key Return
+wait_for_window "$main_title - \\[Pr02\\]" "after choosing 02 in the menu"
+help_on "$(window_named "$main_title - \\[Pr02\\]")" "page Pr02" page
+
+# 4. Ctrl+W closes the page, as Ctrl+F4 does.
+xdotool key ctrl+w
+wait_for_window "$main_title" "after Ctrl+W on the page"
+running() { [ -d "/proc/$course_pid" ]; }
+running || fail "the course ended on Ctrl+W"
+stop_course
+
+# 5. Scale factors. The screen is 1024 x 768: at scale 1 the maximized title screen covers it.
+for factor in 0 -1 abc nan 2; do
+    QT_SCALE_FACTOR=$factor start_course
+    id=$(xdotool search --onlyvisible --pid "$course_pid" | head -n1)
+    size=$(xdotool getwindowgeometry "$id" | sed -n 's/^ *Geometry: //p')
+    warnings=$(grep -c QT_SCALE_FACTOR "$shots/course.log")
+    lines=$(wc -l <"$shots/course.log")
+    if [ "$factor" = 2 ]; then
+        [ "$lines" -eq 0 ] || fail "QT_SCALE_FACTOR=2 is usable but the course said: $(cat "$shots/course.log")"
+    else
+        [ "$size" = 1024x768 ] || fail "QT_SCALE_FACTOR=$factor: the title screen is $size, not 1024x768"
+        [ "$warnings" -eq 1 ] && [ "$lines" -eq 1 ] ||
+            fail "QT_SCALE_FACTOR=$factor: expected one warning line, got: $(cat "$shots/course.log")"
+    fi
+    stop_course
+done
+
+if [ -n "${E2E_SHOTS:-}" ]; then
+    echo "PASS (screens in $shots)"
+else
+    rm -rf "$shots"
+    echo "PASS"
+fi
