@@ -8,7 +8,7 @@ add_compile_definitions(SERVO_COURSE_VERSION="${PROJECT_VERSION}")
 include(CheckPIESupported)
 check_pie_supported(LANGUAGES CXX)
 set(CMAKE_POSITION_INDEPENDENT_CODE ON)
-add_compile_options(-fstack-protector-strong -fstack-clash-protection -fcf-protection)
+add_compile_options(-fstack-protector-strong -fstack-clash-protection)
 add_link_options(LINKER:-z,relro LINKER:-z,now)
 # _FORTIFY_SOURCE needs the optimizer and gets in AddressSanitizer's way.
 if(NOT SERVO_SANITIZE)

@@ -56,7 +56,9 @@ add_custom_command(OUTPUT ${generated_dir}/changelog.gz
   DEPENDS ${packaging_dir}/changelog
   VERBATIM)
 add_custom_target(package_documents ALL DEPENDS ${generated_dir}/changelog.gz)
-foreach(package component IN ZIP_LISTS "servo-course;servo-course-tools" "course;tools")
+set(doc_packages servo-course servo-course-tools)
+set(doc_components course tools)
+foreach(package component IN ZIP_LISTS doc_packages doc_components)
   install(FILES ${packaging_dir}/copyright ${generated_dir}/changelog.gz
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
 endforeach()

@@ -34,8 +34,10 @@ for f in usr/bin/servo-course usr/bin/servo-course-tool usr/share/man/man1/servo
     [ -s "$root/$f" ] || fail "$f is not in the packages"
 done
 
+# Control-flow protection (CET) is left out: Debian 12's start files and Qt are built without it,
+# so the linker cannot mark any program with it (dpkg-buildflags there does not ask for it either).
 for binary in "$root"/usr/bin/*; do
-    report=$(hardening-check "$binary" 2>&1) || { fail "hardening-check $(basename "$binary"):"; echo "$report" >&2; }
+    report=$(hardening-check --nocfprotection "$binary" 2>&1) || { fail "hardening-check $(basename "$binary"):"; echo "$report" >&2; }
 done
 
 for metainfo in "$root"/usr/share/metainfo/*.xml; do
