@@ -71,9 +71,9 @@ add_custom_target(screenshots
   COMMAND ${sanitized_run} $<TARGET_FILE:servo-course-tool> render MDIForm1 ${screenshots_dir}/main-window.png --size 1024x768
   COMMAND ${sanitized_run} $<TARGET_FILE:servo-course-tool> render frmPR02 ${screenshots_dir}/parameter-card.png --size 1024x768
   COMMAND ${sanitized_run} $<TARGET_FILE:servo-course-tool> render Frm控制方式 ${screenshots_dir}/control-modes.png --size 1024x768
-          --click Check1(0) --click Check1(1) --click Check1(2)
+          --click "Check1(0)" --click "Check1(1)" --click "Check1(2)"
   COMMAND ${sanitized_run} $<TARGET_FILE:servo-course-tool> render FrmIF开关量输入 ${screenshots_dir}/signal-page.png --size 1024x768
-          --click Option1(3)
+          --click "Option1(3)"
   COMMAND ${sanitized_run} $<TARGET_FILE:servo-course-tool> render frm主回路 ${screenshots_dir}/wiring.png --size 1024x768
   DEPENDS servo-course-tool
   COMMENT "Rendering the screenshots into docs/screenshots/"
