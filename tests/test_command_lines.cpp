@@ -207,11 +207,9 @@ private slots:
 
     void closedStandardOutput()
     {
-        QProcess p;
-        p.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" dump >&-"), tool});
-        QVERIFY(p.waitForFinished(60000));
-        QCOMPARE(p.exitCode(), 1);
-        QVERIFY(p.readAllStandardError().contains("cannot write to standard output"));
+        const Run r = run(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$0\" dump >&-"), tool});
+        QCOMPARE(r.status, 1);
+        QVERIFY2(r.err.contains("cannot write to standard output"), r.err.constData());
     }
 
     // Every window once, with its caption, and nothing of the toolkit's platform notes.
