@@ -98,7 +98,7 @@ private slots:
         QTest::addColumn<bool>("asFolder");      // a folder where the file should be: cannot be read
         QTest::newRow("missing") << QByteArray() << false;
         QTest::newRow("unreadable") << QByteArray() << true;
-        QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe[[[\x01\x02=\n\x7f", 13) << false;
+        QTest::newRow("binary garbage") << QByteArray("\x00\xff\xfe[[[\x01\x02=\n\x7f", 11) << false;
         QTest::newRow("truncated section") << QByteArray("[MainWindow\ngeometry=@ByteArray(\\x1\\xd9\\xd0") << false;
         QTest::newRow("not a geometry") << QByteArray("[MainWindow]\ngeometry=hello\n") << false;
         QTest::newRow("geometry cut short") << QByteArray("[MainWindow]\ngeometry=@ByteArray(\\x1\\xd9\\xd0\\xcb\\0\\x3)\n") << false;
