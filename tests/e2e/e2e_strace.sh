@@ -56,8 +56,11 @@ status=$?
 python3 - "$trace" "$scratch/home" "$DISPLAY" "$DBUS_SESSION_BUS_ADDRESS" <<'PY' || fail "see above; trace: $trace"
 import re, sys
 trace, home, display, bus = sys.argv[1:]
-system = ("/usr/", "/lib/", "/lib64/", "/etc/", "/proc/", "/sys/", "/dev/", "/var/cache/fontconfig/")
+system = ("/usr/", "/lib/", "/lib64/", "/etc/", "/proc/", "/sys/", "/dev/", "/var/cache/fontconfig/",
+          "/var/lib/dbus/machine-id")
 settings = re.compile(re.escape(home) + r"/\.config/[^/]+/[^/]+\.conf(\.lock|\.\w{6})?$")
+# The settings file is saved through an unnamed file in its folder, linked into place.
+settings_dir = re.compile(re.escape(home) + r"/\.config(/[^/]+)?$")
 display_socket = "/tmp/.X11-unix/X" + display.lstrip(":").split(".")[0]
 bus_socket = re.search(r"(?:path|abstract)=([^,;]+)", bus).group(1)
 writes = re.compile(r"O_WRONLY|O_RDWR|O_CREAT|O_TRUNC")
@@ -73,7 +76,14 @@ for line in open(trace, errors="replace"):
     path = path.group(1) if path else ""
     if name in ("open", "openat", "creat") or name in changes:
         files.add(path)
+        paths = re.findall(r'"([^"]*)"', args)
         if settings.match(path) or path.startswith("/dev/"):
+            continue
+        if name in ("mkdir", "mkdirat") and settings_dir.match(path):
+            continue
+        if name in ("open", "openat") and "O_TMPFILE" in args and settings_dir.match(path):
+            continue
+        if name in ("link", "linkat", "rename", "renameat", "renameat2") and settings.match(paths[-1]):
             continue
         if name in changes or writes.search(args):
             problems.append(f"writes {path}: {line.strip()}")
