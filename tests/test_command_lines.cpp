@@ -259,6 +259,10 @@ private slots:
         const Run single = run(tool, {QStringLiteral("render"), QStringLiteral("frmPR02"), inside});
         QCOMPARE(single.status, 1);
         QVERIFY2(single.errLines().value(0).contains(blocker.fileName()), single.err.constData());
+
+        const Run ui = run(tool, {QStringLiteral("export-ui"), QStringLiteral("frmPR02"), dir.filePath(QStringLiteral("shots/ui"))});
+        QCOMPARE(ui.status, 1);
+        QCOMPARE(ui.errLines(), QStringList{QStringLiteral("servo-course-tool: cannot create the folder %1/ui").arg(blocker.fileName())});
     }
 };
 

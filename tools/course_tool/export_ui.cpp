@@ -1,11 +1,11 @@
 #include "tools/course_tool/export_ui.h"
 
 #include "shell/course.h"
+#include "tools/course_tool/file_output.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QPalette>
 #include <QXmlStreamWriter>
 
@@ -177,17 +177,6 @@ void collectPictures(const PlainWidget& w, std::set<QString>* into)
         into->insert(w.picture);
     for (const auto& child : w.children)
         collectPictures(child, into);
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes, QString* error)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile out(path);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
-        *error = QStringLiteral("%1: %2").arg(path, out.errorString());
-        return false;
-    }
-    return true;
 }
 
 bool exportWindow(const WindowDescription& d, const QString& dir, QString* error)
