@@ -1,7 +1,7 @@
 // servo-draw-assets ASSETS_DIR [FILE...]: draws every picture (or the named ones) and writes it
 // in its stored form below ASSETS_DIR. Run through the build target `assets`.
-#include "artwork/artwork.h"
-#include "image_writer/picture_writer.h"
+#include "tools/artwork/artwork.h"
+#include "tools/image_writer/picture_writer.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "artwork.h"
+#include "tools/artwork/artwork.h"
 
 namespace sc {
 

@@ -3,7 +3,7 @@
 // kit in kit/); servo-draw-assets writes it into assets/ in its stored form.
 #pragma once
 
-#include "../../model/picture_format.h"
+#include "model/picture_format.h"
 
 #include <QImage>
 #include <QSize>

@@ -1,4 +1,4 @@
-#include "picture_writer.h"
+#include "tools/image_writer/picture_writer.h"
 
 #include <QHash>
 

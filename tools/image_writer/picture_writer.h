@@ -2,7 +2,7 @@
 // and GIF89a (one frame, 256-colour global table, no transparency).
 #pragma once
 
-#include "../../model/picture_format.h"
+#include "model/picture_format.h"
 
 #include <QByteArray>
 #include <QImage>

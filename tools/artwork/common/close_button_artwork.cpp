@@ -1,7 +1,7 @@
 // The close button's picture: an orange-yellow square holding a green disc, shaded dark green
 // towards the lower right, with a white triangle pointing right in its middle.
-#include "../artwork.h"
-#include "../kit/canvas.h"
+#include "tools/artwork/artwork.h"
+#include "tools/artwork/kit/canvas.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,4 +1,4 @@
-#include "canvas.h"
+#include "tools/artwork/kit/canvas.h"
 
 namespace sc::kit {
 

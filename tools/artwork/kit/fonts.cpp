@@ -1,4 +1,4 @@
-#include "fonts.h"
+#include "tools/artwork/kit/fonts.h"
 
 namespace sc::kit {
 

@@ -1,4 +1,4 @@
-#include "outline_text.h"
+#include "tools/artwork/kit/outline_text.h"
 
 #include <QTransform>
 

@@ -1,4 +1,4 @@
-#include "pixel_pen.h"
+#include "tools/artwork/kit/pixel_pen.h"
 
 #include <algorithm>
 

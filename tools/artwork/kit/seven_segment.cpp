@@ -1,4 +1,4 @@
-#include "seven_segment.h"
+#include "tools/artwork/kit/seven_segment.h"
 
 #include <QHash>
 

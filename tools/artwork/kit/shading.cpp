@@ -1,4 +1,4 @@
-#include "shading.h"
+#include "tools/artwork/kit/shading.h"
 
 #include <QRadialGradient>
 

@@ -1,4 +1,4 @@
-#include "symbols.h"
+#include "tools/artwork/kit/symbols.h"
 
 #include <QLineF>
 #include <QPolygonF>

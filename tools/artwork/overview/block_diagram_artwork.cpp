@@ -1,12 +1,12 @@
 // The drive's control structure as a two-colour block diagram. The page lays a white label over
 // every word of it, so each block is drawn a few pixels clear of its label: the outline, the
 // lines, arrows, switches and signs show around the labels, the diagram's own words lie under them.
-#include "../kit/canvas.h"
-#include "../kit/fonts.h"
-#include "../kit/pixel_pen.h"
-#include "../kit/symbols.h"
-#include "block_diagram_layout.h"
-#include "overview_pictures.h"
+#include "tools/artwork/kit/canvas.h"
+#include "tools/artwork/kit/fonts.h"
+#include "tools/artwork/kit/pixel_pen.h"
+#include "tools/artwork/kit/symbols.h"
+#include "tools/artwork/overview/block_diagram_layout.h"
+#include "tools/artwork/overview/overview_pictures.h"
 
 #include <QFont>
 #include <QPainter>

@@ -1,4 +1,4 @@
-#include "block_diagram_layout.h"
+#include "tools/artwork/overview/block_diagram_layout.h"
 
 #include <cmath>
 

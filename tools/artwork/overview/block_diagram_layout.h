@@ -3,7 +3,7 @@
 // twips (360 + 15 x, 7890 y / 502); every block is drawn around the label that names it.
 #pragma once
 
-#include "../../../pages/overview/block_diagram_places.h"
+#include "pages/overview/block_diagram_places.h"
 
 #include <QRect>
 #include <QRectF>

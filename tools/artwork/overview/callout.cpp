@@ -1,6 +1,6 @@
-#include "callout.h"
+#include "tools/artwork/overview/callout.h"
 
-#include "../kit/symbols.h"
+#include "tools/artwork/kit/symbols.h"
 
 #include <QFontMetrics>
 

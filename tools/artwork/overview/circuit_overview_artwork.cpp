@@ -3,10 +3,10 @@
 // on a red cable, a notebook computer on the right on a green cable, and their captions.
 // The page cuts off the top 13 rows and lays the close button over the top right corner, so
 // nothing is drawn there.
-#include "../kit/canvas.h"
-#include "../kit/fonts.h"
-#include "../kit/seven_segment.h"
-#include "overview_pictures.h"
+#include "tools/artwork/kit/canvas.h"
+#include "tools/artwork/kit/fonts.h"
+#include "tools/artwork/kit/seven_segment.h"
+#include "tools/artwork/overview/overview_pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,6 +1,6 @@
-#include "../artwork.h"
-#include "block_diagram_layout.h"
-#include "overview_pictures.h"
+#include "tools/artwork/artwork.h"
+#include "tools/artwork/overview/block_diagram_layout.h"
+#include "tools/artwork/overview/overview_pictures.h"
 
 namespace sc {
 

@@ -2,11 +2,11 @@
 // of the front panel, the terminal block under its cover on the left, monitor pins and the three
 // connectors on the right, cooling fins on top and a ventilation grille on the side. Callouts on
 // both sides name every part.
-#include "../kit/canvas.h"
-#include "../kit/fonts.h"
-#include "../kit/seven_segment.h"
-#include "callout.h"
-#include "overview_pictures.h"
+#include "tools/artwork/kit/canvas.h"
+#include "tools/artwork/kit/fonts.h"
+#include "tools/artwork/kit/seven_segment.h"
+#include "tools/artwork/overview/callout.h"
+#include "tools/artwork/overview/overview_pictures.h"
 
 #include <QPainter>
 #include <QPainterPath>

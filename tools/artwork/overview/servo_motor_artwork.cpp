@@ -1,11 +1,11 @@
 // The servo motor from the side, as a line drawing: encoder housing at the rear (left), the finned
 // body, the flange and the shaft at the front (right), two connector sockets on top. Callouts
 // name the sockets, the encoder, the body and the shaft.
-#include "../kit/canvas.h"
-#include "../kit/fonts.h"
-#include "../kit/shading.h"
-#include "callout.h"
-#include "overview_pictures.h"
+#include "tools/artwork/kit/canvas.h"
+#include "tools/artwork/kit/fonts.h"
+#include "tools/artwork/kit/shading.h"
+#include "tools/artwork/overview/callout.h"
+#include "tools/artwork/overview/overview_pictures.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -1,6 +1,6 @@
 // The pictures of the parameter cards: the two pulse diagrams of frmPR45 and the timing diagram of frmPR58_59.
-#include "../artwork.h"
-#include "parameter_diagrams.h"
+#include "tools/artwork/artwork.h"
+#include "tools/artwork/parameter/parameter_diagrams.h"
 
 namespace sc {
 

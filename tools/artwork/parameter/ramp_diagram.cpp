@@ -1,8 +1,8 @@
-#include "../kit/canvas.h"
-#include "../kit/fonts.h"
-#include "../kit/outline_text.h"
-#include "../kit/pixel_pen.h"
-#include "parameter_diagrams.h"
+#include "tools/artwork/kit/canvas.h"
+#include "tools/artwork/kit/fonts.h"
+#include "tools/artwork/kit/outline_text.h"
+#include "tools/artwork/kit/pixel_pen.h"
+#include "tools/artwork/parameter/parameter_diagrams.h"
 
 #include <QPainter>
 

@@ -1,9 +1,9 @@
 // Animation frame 5: the catalogue title card. Logo lettering, a Japanese title line, a green
 // ellipse holding a range of drives and motors with bronze balls at its four sides, the
 // wordmark with its year, and the Japanese line that tells the reader how to go on.
-#include "servo_hardware.h"
-#include "splash_drawing.h"
-#include "splash_pictures.h"
+#include "tools/artwork/splash/servo_hardware.h"
+#include "tools/artwork/splash/splash_drawing.h"
+#include "tools/artwork/splash/splash_pictures.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>

@@ -1,8 +1,8 @@
 // Animation frame 7: a servo drive with its display panel, a servo motor lying in front of it,
 // on a blue studio background.
-#include "servo_hardware.h"
-#include "splash_drawing.h"
-#include "splash_pictures.h"
+#include "tools/artwork/splash/servo_hardware.h"
+#include "tools/artwork/splash/splash_drawing.h"
+#include "tools/artwork/splash/splash_pictures.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>

@@ -1,6 +1,6 @@
 // Animation frames 1 to 4: a white articulated robot arm on a dark background, one pose each.
-#include "splash_drawing.h"
-#include "splash_pictures.h"
+#include "tools/artwork/splash/splash_drawing.h"
+#include "tools/artwork/splash/splash_pictures.h"
 
 #include <QLineF>
 #include <QLinearGradient>

@@ -1,7 +1,7 @@
-#include "servo_hardware.h"
+#include "tools/artwork/splash/servo_hardware.h"
 
-#include "../kit/seven_segment.h"
-#include "splash_drawing.h"
+#include "tools/artwork/kit/seven_segment.h"
+#include "tools/artwork/splash/splash_drawing.h"
 
 #include <QLinearGradient>
 #include <QPolygonF>

@@ -1,5 +1,5 @@
-#include "../artwork.h"
-#include "splash_pictures.h"
+#include "tools/artwork/artwork.h"
+#include "tools/artwork/splash/splash_pictures.h"
 
 namespace sc {
 

@@ -1,4 +1,4 @@
-#include "splash_drawing.h"
+#include "tools/artwork/splash/splash_drawing.h"
 
 #include <QLinearGradient>
 #include <QPainterPath>

@@ -3,10 +3,10 @@
 // shading come from the kit.
 #pragma once
 
-#include "../kit/canvas.h"
-#include "../kit/fonts.h"
-#include "../kit/outline_text.h"
-#include "../kit/shading.h"
+#include "tools/artwork/kit/canvas.h"
+#include "tools/artwork/kit/fonts.h"
+#include "tools/artwork/kit/outline_text.h"
+#include "tools/artwork/kit/shading.h"
 
 #include <QColor>
 #include <QPainter>

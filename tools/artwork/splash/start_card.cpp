@@ -1,7 +1,7 @@
 // Animation frame 0 (and Imgmain's first picture): a white card with the blue logo lettering
 // and a one-word green caption below it.
-#include "splash_drawing.h"
-#include "splash_pictures.h"
+#include "tools/artwork/splash/splash_drawing.h"
+#include "tools/artwork/splash/splash_pictures.h"
 
 #include <QLinearGradient>
 

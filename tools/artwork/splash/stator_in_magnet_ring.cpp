@@ -1,7 +1,7 @@
 // Animation frame 6: a motor stator, its teeth wound with copper coils, inside a ring of magnet
 // segments, on a light blue-grey background.
-#include "splash_drawing.h"
-#include "splash_pictures.h"
+#include "tools/artwork/splash/splash_drawing.h"
+#include "tools/artwork/splash/splash_pictures.h"
 
 #include <QConicalGradient>
 #include <QLinearGradient>

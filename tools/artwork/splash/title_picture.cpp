@@ -1,7 +1,7 @@
 // The title picture: black, four blue metallic discs in the corners, the category line and the
 // wordmark at the top, and a bevelled grey frame round a black opening in the middle.
-#include "splash_drawing.h"
-#include "splash_pictures.h"
+#include "tools/artwork/splash/splash_drawing.h"
+#include "tools/artwork/splash/splash_pictures.h"
 
 #include <QConicalGradient>
 #include <QLinearGradient>

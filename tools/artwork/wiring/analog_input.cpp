@@ -1,8 +1,8 @@
 // Analog inputs: three signal lines, each twisted with a GND line inside one shield, to
 // terminals 14 to 18; inside the drive 14 enters an inverting amplifier through 20 kΩ, 16 and 18
 // each pass a 10 kΩ / 6.8 kΩ divider and an RC filter into a follower; 15 and 17 are ground.
-#include "schematic.h"
-#include "wiring_pictures.h"
+#include "tools/artwork/wiring/schematic.h"
+#include "tools/artwork/wiring/wiring_pictures.h"
 
 namespace sc::wiring {
 

@@ -2,8 +2,8 @@
 // (twisted pairs as ovals, shields as dashed outlines), the drive's encoder connector on the
 // right (pins by number and signal name) with the regulator that feeds the encoder, and a scale
 // that marks encoder side, cable and drive side.
-#include "schematic.h"
-#include "wiring_pictures.h"
+#include "tools/artwork/wiring/schematic.h"
+#include "tools/artwork/wiring/wiring_pictures.h"
 
 namespace sc::wiring {
 

@@ -2,8 +2,8 @@
 // power terminals, the contactor's ON/OFF control circuit, the motor wired in blue to U, V, W,
 // and the earth wiring: motor frame to the drive's case earth, drive and noise filter each to
 // earth close under the drive, where the page still shows them on an 800 x 600 screen.
-#include "schematic.h"
-#include "wiring_pictures.h"
+#include "tools/artwork/wiring/schematic.h"
+#include "tools/artwork/wiring/wiring_pictures.h"
 
 namespace sc::wiring {
 

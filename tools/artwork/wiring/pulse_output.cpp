@@ -2,8 +2,8 @@
 // three line drivers drive the pairs 21/22, 48/49 and 23/24, and Z also drives the open
 // collector on 19 (CZ), 13 being ground. On the receiving side three line receivers, each with
 // a terminating resistor, take the pairs through a shielded twisted-pair cable tied to 13.
-#include "schematic.h"
-#include "wiring_pictures.h"
+#include "tools/artwork/wiring/schematic.h"
+#include "tools/artwork/wiring/wiring_pictures.h"
 
 namespace sc::wiring {
 

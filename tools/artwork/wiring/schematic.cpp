@@ -1,7 +1,7 @@
-#include "schematic.h"
+#include "tools/artwork/wiring/schematic.h"
 
-#include "../kit/canvas.h"
-#include "../kit/symbols.h"
+#include "tools/artwork/kit/canvas.h"
+#include "tools/artwork/kit/symbols.h"
 
 #include <QLineF>
 #include <QPainterPath>

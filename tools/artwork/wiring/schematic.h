@@ -3,7 +3,7 @@
 // whatever the body does not, so a diagram is laid out by its connection points alone.
 #pragma once
 
-#include "../kit/fonts.h"
+#include "tools/artwork/kit/fonts.h"
 
 #include <QFont>
 #include <QImage>

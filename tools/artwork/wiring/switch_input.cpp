@@ -1,8 +1,8 @@
 // One switch input: the external control supply feeds COM+ and COM-, a contact pulls the input
 // terminal to the negative side; inside the drive COM+ drives the opto-coupler's diode through
 // 4.7 kΩ, with a protective diode in reverse parallel, and the coupler's transistor passes it on.
-#include "schematic.h"
-#include "wiring_pictures.h"
+#include "tools/artwork/wiring/schematic.h"
+#include "tools/artwork/wiring/wiring_pictures.h"
 
 namespace sc::wiring {
 

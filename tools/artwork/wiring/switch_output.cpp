@@ -2,8 +2,8 @@
 // with a freewheeling diode and at most 50 mA; one output has its own + and - terminals, the
 // other returns through the common COM- (41). Inside the drive each output is an opto-coupled
 // transistor with a protective diode across it.
-#include "schematic.h"
-#include "wiring_pictures.h"
+#include "tools/artwork/wiring/schematic.h"
+#include "tools/artwork/wiring/wiring_pictures.h"
 
 namespace sc::wiring {
 

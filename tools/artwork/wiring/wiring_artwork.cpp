@@ -1,5 +1,5 @@
-#include "../artwork.h"
-#include "wiring_pictures.h"
+#include "tools/artwork/artwork.h"
+#include "tools/artwork/wiring/wiring_pictures.h"
 
 namespace sc {
 
