@@ -24,16 +24,16 @@ constexpr unsigned box = place | size;
 constexpr unsigned text = caption | font | foreColor;
 
 const std::vector<ControlKindRow> rows = {
-    // kind                        name             builder               placement   Tab    accessible role          properties
-    {ControlKind::Label,         "Label",         buildLabel,           nullptr,    false, QAccessible::StaticText, box | text | backColor | visible | tabIndex},
-    {ControlKind::Image,         "Image",         buildImage,           placeImage, false, QAccessible::Graphic,    box | stretch | picture | visible},
-    {ControlKind::Line,          "Line",          buildLine,            placeLine,  false, QAccessible::NoRole,     lineEnds | foreColor | visible},
-    {ControlKind::CommandButton, "CommandButton", buildGraphicalButton, nullptr,    true,  QAccessible::Button,     box | style | caption | font | backColor | picture | visible | tabIndex},
-    {ControlKind::CheckBox,      "CheckBox",      buildToggle,          nullptr,    true,  QAccessible::CheckBox,   box | text | backColor | visible | tabIndex},
-    {ControlKind::OptionButton,  "OptionButton",  buildToggle,          nullptr,    true,  QAccessible::RadioButton, box | text | backColor | visible | tabIndex},
-    {ControlKind::Frame,         "Frame",         buildFrame,           nullptr,    false, QAccessible::Grouping,   box | text | backColor | visible | tabIndex | children},
-    {ControlKind::PictureBox,    "PictureBox",    buildPictureBox,      nullptr,    true,  QAccessible::NoRole,     box | backColor | visible | tabIndex | children},
-    {ControlKind::Timer,         "Timer",         buildTimer,           nullptr,    false, QAccessible::NoRole,     place | timing},
+    // kind                        name             builder               placement   Tab    accessible role           properties                                                                   events
+    {ControlKind::Label,         "Label",         buildLabel,           nullptr,    false, QAccessible::StaticText,  box | text | backColor | visible | tabIndex,                                 {}},
+    {ControlKind::Image,         "Image",         buildImage,           placeImage, false, QAccessible::Graphic,     box | stretch | picture | visible,                                          {"Click"}},
+    {ControlKind::Line,          "Line",          buildLine,            placeLine,  false, QAccessible::NoRole,      lineEnds | foreColor | visible,                                             {}},
+    {ControlKind::CommandButton, "CommandButton", buildGraphicalButton, nullptr,    true,  QAccessible::Button,      box | style | caption | font | backColor | picture | visible | tabIndex,    {"Click"}},
+    {ControlKind::CheckBox,      "CheckBox",      buildToggle,          nullptr,    true,  QAccessible::CheckBox,    box | text | backColor | visible | tabIndex,                                 {"Click"}},
+    {ControlKind::OptionButton,  "OptionButton",  buildToggle,          nullptr,    true,  QAccessible::RadioButton, box | text | backColor | visible | tabIndex,                                 {"Click"}},
+    {ControlKind::Frame,         "Frame",         buildFrame,           nullptr,    false, QAccessible::Grouping,    box | text | backColor | visible | tabIndex | children,                      {}},
+    {ControlKind::PictureBox,    "PictureBox",    buildPictureBox,      nullptr,    true,  QAccessible::NoRole,      box | backColor | visible | tabIndex | children,                             {}},
+    {ControlKind::Timer,         "Timer",         buildTimer,           nullptr,    false, QAccessible::NoRole,      place | timing,                                                              {"Timer"}},
 };
 
 } // namespace

@@ -1,5 +1,6 @@
 // The one table of control kinds. A row says what a kind is called, how its widget is built,
-// whether Tab reaches it, what a screen reader calls it and which properties it has. What every
+// whether Tab reaches it, what a screen reader calls it, which properties it has and which events
+// it raises. What every
 // control has (place, font, colours, visibility, name) is applied once, by applyCommonProperties;
 // a kind's builder does only what is its own.
 #pragma once
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 class QWidget;
@@ -62,6 +64,7 @@ struct ControlKindRow {
     bool takesFocus;
     QAccessible::Role role; // NoRole: the toolkit's own description
     unsigned properties;
+    std::vector<std::string_view> events; // what its widget raises ("Click"): handlers may bind these
 
     bool has(unsigned p) const { return (properties & p) == p; }
 };

@@ -2,11 +2,18 @@
 
 #include <QWidget>
 
+#include <stdexcept>
+
 namespace sc {
 
 namespace {
 constexpr const char* kindProperty = "sc.controlKind";
-}
+
+// A control that could not be built, already named: a container passes its child's on as it is.
+struct ControlBuildError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+} // namespace
 
 void applyCommonProperties(const WindowMetrics& metrics, const Control& c, QWidget* w)
 {
@@ -47,7 +54,14 @@ void buildControls(BuildContext& ctx, const std::vector<Control>& controls, QWid
     for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
         const Control& c = *it;
         const ControlKindRow& row = controlKind(c.kind);
-        QWidget* w = row.build(ctx, c, container);
+        QWidget* w = nullptr;
+        try {
+            w = row.build(ctx, c, container);
+        } catch (const ControlBuildError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw ControlBuildError(ctx.window.name + ": " + c.fullName().text() + ": " + e.what());
+        }
         applyCommonProperties(ctx.metrics, c, w);
         w->setAttribute(Qt::WA_NoMousePropagation);
         if (!row.takesFocus || !c.tabIndex)

@@ -1,6 +1,8 @@
 #include "model/forms.h"
 
 #include "model/accessibility.h"
+#include "model/event_guard.h"
+#include "model/handler_names.h"
 #include "model/window_builder.h"
 
 #include <QGuiApplication>
@@ -10,11 +12,14 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <stdexcept>
 
 namespace sc {
 
 namespace {
 class QtTicker final : public Ticker {
+    Q_DISABLE_COPY_MOVE(QtTicker)
+
 public:
     QtTicker(int interval, std::function<void()> tick) : m_timer(new QTimer)
     {
@@ -63,6 +68,10 @@ const WindowDescription* Forms::description(std::string_view name) const
 
 void Forms::bind(std::string_view window, std::string_view handler, Handler fn)
 {
+    const WindowDescription* d = description(window);
+    if (!d)
+        throw std::invalid_argument("handler " + std::string(handler) + " bound to no window: " + std::string(window));
+    checkHandlerName(*d, handler);
     m_bound[std::string(window)][std::string(handler)] = std::move(fn);
 }
 
@@ -85,7 +94,9 @@ bool Forms::raise(std::string_view window, std::string_view name, int index, int
         return false;
     const Handler fn = *h; // the handler may rebind or unload; keep our own copy
     Event event{*this, *live, index, cancel};
-    fn(event);
+    // Events come from Qt's event loop, which no exception may cross: a handler that fails is
+    // reported and the course goes on (an Unload it was part of goes on too).
+    guarded(std::string(window) + ": " + std::string(name), [&] { fn(event); });
     return true;
 }
 
@@ -135,6 +146,10 @@ LiveWindow* Forms::load(std::string_view name)
             if (w.kind == WindowKind::MDIForm)
                 load(w.name);
     }
+    std::vector<std::string> own;
+    for (const auto& [handler, fn] : d->handlers)
+        own.push_back(handler);
+    checkHandlerNames(*d, own); // the bound ones were checked as they were bound
     auto live = WindowBuilder::build(*this, *d);
     LiveWindow* raw = live.get();
     m_loaded.emplace(d->name, std::move(live));

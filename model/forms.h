@@ -24,7 +24,10 @@ namespace sc {
 
 // A window that has been loaded: its widgets and the access the handlers need.
 class LiveWindow {
+    Q_DISABLE_COPY_MOVE(LiveWindow) // it owns the window's widgets
+
 public:
+    LiveWindow() = default;
     virtual ~LiveWindow() = default;
     virtual const WindowDescription& description() const = 0;
     const std::string& name() const { return description().name; }
@@ -62,9 +65,12 @@ public:
     const WindowDescription* description(std::string_view name) const;
 
     // Adds or replaces a handler of a window ("Command1_Click", "Form_Unload", "PR02_Click").
+    // Throws std::invalid_argument when the window has no such control, menu item or event.
     void bind(std::string_view window, std::string_view handler, Handler fn);
 
-    LiveWindow* load(std::string_view name);   // Load: built hidden, then Form_Load
+    // Load: built hidden, then Form_Load. Throws when the description is unsound: a handler of
+    // its own with no such control or event, a picture that does not decode.
+    LiveWindow* load(std::string_view name);
     LiveWindow* show(std::string_view name);   // Show: load if needed, show in WindowState, activate
     void unload(std::string_view name);        // Unload: Form_Unload (cancel flag), then destroy
     LiveWindow* window(std::string_view name) const; // the loaded instance, or nullptr
@@ -72,6 +78,7 @@ public:
     bool isUnloading(std::string_view name) const;
 
     // Delivers an event to the handler bound as "<control>_<event>"; returns false when none is bound.
+    // What the handler throws is reported on standard error and goes no further.
     bool raise(std::string_view window, std::string_view handler, int index = -1, int* cancel = nullptr);
 
     // Ends the program at once: no Unload runs.
@@ -91,7 +98,6 @@ signals:
     void programEnded();
 
 private:
-    friend class WindowBuilder;
     const Handler* handler(std::string_view window, std::string_view name) const;
     void activateFrontPage();
     std::vector<WindowDescription> m_catalogue;

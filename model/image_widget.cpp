@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include <stdexcept>
+
 namespace sc {
 
 ImageWidget::ImageWidget(const Control& c, EventSink sink, QWidget* parent)
@@ -99,6 +101,9 @@ void ImageWidget::mouseReleaseEvent(QMouseEvent* e)
 
 QWidget* buildImage(BuildContext& ctx, const Control& c, QWidget* parent)
 {
+    // Decoded when first shown; its header is read now, so a picture that is not there fails the build.
+    if (!c.picture.empty() && !pictureHeaderReads(c.picture))
+        throw std::runtime_error("picture " + c.picture + " does not decode");
     auto* w = new ImageWidget(c, ctx.sink, parent);
     if (w->accessibleDescription().isEmpty() && !ctx.window.caption.empty()) // else named after its page
         w->setAccessibleName(QString::fromStdString(ctx.window.caption));

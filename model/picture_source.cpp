@@ -1,8 +1,12 @@
 #include "model/picture_source.h"
 
+#include "model/picture_format.h"
 #include "model/picture_words.h"
 
+#include <QFile>
 #include <QImageReader>
+
+#include <stdexcept>
 
 namespace sc {
 
@@ -11,9 +15,17 @@ QImage decodePicture(const std::string& resource)
     if (resource.empty())
         return {};
     QImageReader reader(QString::fromStdString(resource));
-    QImage picture = reader.read(); // an absent picture shows nothing
+    QImage picture = reader.read();
+    if (picture.isNull())
+        throw std::runtime_error("picture " + resource + " does not decode: " + reader.errorString().toStdString());
     attachWords(picture, pictureWords(resource));
     return picture;
+}
+
+bool pictureHeaderReads(const std::string& resource)
+{
+    QFile file(QString::fromStdString(resource));
+    return file.open(QIODevice::ReadOnly) && readPictureInfo(file.read(64)).valid;
 }
 
 } // namespace sc

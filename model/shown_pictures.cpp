@@ -1,8 +1,10 @@
 #include "model/shown_pictures.h"
 
-#include <QImageReader>
+#include "model/event_guard.h"
+#include "model/picture_source.h"
 
 #include <map>
+#include <set>
 #include <utility>
 
 namespace sc {
@@ -27,7 +29,16 @@ QPixmap shownPicture(const std::string& resource, QSize size)
     if (auto it = pictures.find(key); it != pictures.end())
         return it->second;
     // The picture at its stored size lives only until it is scaled: it is never held beside the shown one.
-    QImage decoded = QImageReader(QString::fromStdString(resource)).read();
+    // Asked for while painting, where no exception may go: one that does not decode is reported
+    // once and shows blank.
+    static std::set<std::string> undecodable;
+    if (undecodable.contains(resource))
+        return {};
+    QImage decoded;
+    if (!guarded("showing a picture", [&] { decoded = decodePicture(resource); })) {
+        undecodable.insert(resource);
+        return {};
+    }
     if (size.isValid())
         decoded = decoded.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPixmap picture = QPixmap::fromImage(std::move(decoded));

@@ -2,6 +2,7 @@
 
 #include "model/appearance.h"
 #include "model/control_widgets.h"
+#include "model/event_guard.h"
 
 #include <QCloseEvent>
 #include <QMainWindow>
@@ -43,7 +44,7 @@ protected:
     void closeEvent(QCloseEvent* e) override // top-level forms: the close box means Unload
     {
         e->ignore();
-        m_forms.unload(m_name);
+        guarded(m_name + ": closing", [&] { m_forms.unload(m_name); });
     }
 
 private:
@@ -60,7 +61,7 @@ protected:
     void closeEvent(QCloseEvent* e) override // close box, window menu, Ctrl+F4: all mean Unload
     {
         e->ignore();
-        m_forms.unload(m_name);
+        guarded(m_name + ": closing", [&] { m_forms.unload(m_name); });
     }
 
 private:
@@ -76,7 +77,7 @@ protected:
     void closeEvent(QCloseEvent* e) override
     {
         e->ignore();
-        m_forms.unload(m_name);
+        guarded(m_name + ": closing", [&] { m_forms.unload(m_name); });
     }
 
 private:

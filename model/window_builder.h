@@ -13,6 +13,8 @@
 namespace sc {
 
 class LiveWindowImpl final : public LiveWindow {
+    Q_DISABLE_COPY_MOVE(LiveWindowImpl)
+
 public:
     LiveWindowImpl(const WindowDescription& d, WindowMetrics metrics) : m_description(d), m_metrics(metrics) {}
     ~LiveWindowImpl() override;
