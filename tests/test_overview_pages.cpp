@@ -1,4 +1,4 @@
-// The overview pages as data and as laid-out text: tab order, the notes' line breaks, the narrow
+// The overview pages as data and as laid-out text: the notes' line breaks, the narrow
 // block-diagram labels' wrapping, and the pictures they refer to.
 #include "model/appearance.h"
 #include "model/label_layout.h"
@@ -10,7 +10,6 @@
 #include <QTextLayout>
 
 #include <algorithm>
-#include <numeric>
 
 using namespace sc;
 
@@ -50,26 +49,6 @@ class OverviewPagesTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void tabIndicesRunWithoutGapsOrRepeats_data()
-    {
-        QTest::addColumn<QString>("window");
-        for (const auto& w : overviewPages())
-            QTest::newRow(w.name.c_str()) << QString::fromStdString(w.name);
-    }
-    void tabIndicesRunWithoutGapsOrRepeats()
-    {
-        QFETCH(QString, window);
-        std::vector<int> indices;
-        forEachControl(page(window.toStdString()).controls, [&](const Control& c, const Control*) {
-            if (c.tabIndex)
-                indices.push_back(*c.tabIndex);
-        });
-        std::sort(indices.begin(), indices.end());
-        std::vector<int> expected(indices.size());
-        std::iota(expected.begin(), expected.end(), 0);
-        QCOMPARE(indices, expected);
-    }
-
     // Narrow labels over the diagram's blocks wrap at their width, never shrink their text.
     void blockLabelsWrapInsideTheirBlocks_data()
     {

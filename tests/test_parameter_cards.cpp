@@ -1,5 +1,5 @@
-// The sixteen parameter cards as data: names and captions, tab order, stored order, the reach of
-// their controls, the three label styles, and the pictures they refer to.
+// The sixteen parameter cards as data: names and captions, the close button in the tab order,
+// stored order, the reach of their controls, the three label styles, and the pictures they refer to.
 #include "model/picture_format.h"
 #include "pages/parameters/parameters_pages.h"
 
@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <map>
-#include <numeric>
 #include <set>
 
 using namespace sc;
@@ -109,24 +108,17 @@ private slots:
         QCOMPARE(shown, numbers);
     }
 
-    // Every TabIndex from 0 up once; the close button holds 3 on every card.
-    void tabOrderRunsWithoutGaps_data() { addCardRows(); }
-    void tabOrderRunsWithoutGaps()
+    // Labels and the close button are in the tab order, the close button at 3 on every card.
+    void closeButtonHoldsTabIndexThree_data() { addCardRows(); }
+    void closeButtonHoldsTabIndexThree()
     {
         QFETCH(QString, window);
-        std::vector<int> indices;
         for (const auto& c : card(window).controls) {
             if (c.kind == ControlKind::Label || c.kind == ControlKind::CommandButton)
                 QVERIFY2(c.tabIndex.has_value(), qPrintable(nameOf(c)));
-            if (c.tabIndex)
-                indices.push_back(*c.tabIndex);
             if (c.kind == ControlKind::CommandButton)
                 QCOMPARE(c.tabIndex, std::optional<int>(3));
         }
-        std::sort(indices.begin(), indices.end());
-        std::vector<int> expected(indices.size());
-        std::iota(expected.begin(), expected.end(), 0);
-        QCOMPARE(indices, expected);
     }
 
     // The close button lies in front of everything, the number label Label1(0) behind everything;

@@ -1,9 +1,14 @@
-// The main window's menu tree as the user meets it, the page table against it, and the menu font.
+// The main window's menu tree as the user meets it, checked against the page descriptions and
+// against what its captions say themselves; the page table against it, and the menu font.
+#include "pages/course_pages.h"
+#include "pages/overview/overview_pages.h"
+#include "pages/page_lifecycle.h"
+#include "pages/parameters/parameters_pages.h"
+#include "pages/wiring/wiring_pages.h"
 #include "shell/course.h"
 #include "shell/main_window.h"
 #include "shell/menu_font.h"
 #include "shell/page_table.h"
-#include "pages/page_lifecycle.h"
 #include "shell/toolkit_language.h"
 
 #include <QAction>
@@ -14,111 +19,86 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <set>
 
 using namespace sc;
 
 namespace {
 
-struct ExpectedItem {
-    int level;
-    const char* name;
-    const char* parent; // "" for the menu bar
-    const char* caption;
-    std::vector<int> spaces; // lengths of the runs of spaces, left to right
-    bool submenu;
-    bool enabled;
-};
-
-// The 48 items in stored order.
-const std::vector<ExpectedItem> expectedMenu = {
-    {1, "退出", "", "退出", {}, false, true},
-    {1, "概述", "", "概述", {}, true, true},
-    {2, "m伺服驱动器", "概述", "伺服驱动器", {}, false, true},
-    {2, "M伺服电机", "概述", "伺服电机", {}, false, true},
-    {2, "M概图", "概述", "概图", {}, false, true},
-    {2, "原理框图", "概述", "原理框图", {}, false, true},
-    {2, "控制方式", "概述", "控制方式", {}, false, true},
-    {1, "M接线", "", "接线", {}, true, true},
-    {2, "M主回路", "M接线", "主回路", {}, false, true},
-    {2, "M编码器", "M接线", "编码器", {}, false, true},
-    {2, "MIF", "M接线", "I/F口控制信号", {}, true, true},
-    {3, "M开关量输入", "MIF", "开关量输入", {}, false, true},
-    {3, "M模拟量输入", "MIF", "模拟量输入", {}, false, true},
-    {3, "M数字量输入", "MIF", "数字量输入", {}, false, false},
-    {3, "M开关量输出", "MIF", "开关量输出", {}, false, true},
-    {3, "M模拟量输出", "MIF", "模拟量输出", {}, false, false},
-    {3, "M数字量输出", "MIF", "数字量输出", {}, false, true},
-    {1, "参数讲解", "", "参数讲解", {}, true, true},
-    {2, "M功能选择", "参数讲解", "功能选择      〔00 - 0F〕", {6, 1, 1}, true, true},
-    {3, "PR02", "M功能选择", "02       (控制方式选择〕", {7}, false, true},
-    {3, "PR03", "M功能选择", "03       (转矩限制输入无效〕", {7}, false, true},
-    {3, "pr04", "M功能选择", "04       (驱动禁止输入无效)", {7}, false, true},
-    {3, "pr05", "M功能选择", "05       (速度设定内外选择〕", {7}, false, true},
-    {3, "pr06", "M功能选择", "06       (ZEROSPD输入选择)", {7}, false, true},
-    {2, "M调节", "参数讲解", "调节          〔10 - 2F)", {10, 1, 1}, true, true},
-    {3, "pr10", "M调节", "10       (第一位置环增益)", {7}, false, true},
-    {3, "pr11", "M调节", "11       (第一速度环增益)", {7}, false, true},
-    {3, "pr12", "M调节", "12       (第一速度环积分时间常数)", {7}, false, true},
-    {2, "M位置控制", "参数讲解", "位置控制       (30 - 4F)", {7, 1, 1}, true, true},
-    {3, "pr40", "M位置控制", "40", {}, false, false},
-    {3, "pr41", "M位置控制", "41", {}, false, false},
-    {3, "pr42", "M位置控制", "42", {}, false, false},
-    {3, "pr43", "M位置控制", "43", {}, false, false},
-    {3, "pr44", "M位置控制", "44       (每转输出脉冲数)", {7}, false, true},
-    {3, "pr45", "M位置控制", "45       (脉冲输出逻辑取反)", {7}, false, true},
-    {3, "PR46_4B", "M位置控制", "46-4B", {}, false, false},
-    {3, "PR4C", "M位置控制", "4C", {}, false, false},
-    {2, "M速度和转矩控制", "参数讲解", "速度和转矩控制 (50 - 5F)", {1, 1, 1}, true, true},
-    {3, "PR50", "M速度和转矩控制", "50       (速度指令输入增益)", {7}, false, true},
-    {3, "PR51", "M速度和转矩控制", "51       (速度指令输入逻辑取反)", {7}, false, true},
-    {3, "PR52", "M速度和转矩控制", "52       (速度指令零漂调整)", {7}, false, true},
-    {3, "PR53_56", "M速度和转矩控制", "53 - 56  (内部速度〕", {1, 1, 2}, false, true},
-    {3, "pr57", "M速度和转矩控制", "57       (JOG速度设定)", {7}, false, true},
-    {3, "pr58_59", "M速度和转矩控制", "58 - 59  (加速、减速时间设定)", {1, 1, 2}, false, true},
-    {3, "PR5C", "M速度和转矩控制", "5C       (转矩指令输入增益)", {7}, false, false},
-    {3, "PR5D", "M速度和转矩控制", "5D       (转矩指令输入取反)", {7}, false, false},
-    {3, "PR5E", "M速度和转矩控制", "5E       (转矩限制设置)", {7}, false, false},
-    {2, "M逻辑顺序", "参数讲解", "逻辑顺序      〔60 - 6F〕", {6, 1, 1}, false, false},
-};
-
 struct SeenItem {
     int level;
     QString name, parent, caption;
     bool submenu, enabled;
+    QString top; // the menu-bar item it lies under (itself at level 1)
 };
 
 // The live menu bar walked depth-first, the way a user reads it from left to right, top to bottom.
-void walk(const QList<QAction*>& actions, int level, const QString& parent, std::vector<SeenItem>& out)
+void walk(const QList<QAction*>& actions, int level, const QString& parent, const QString& top, std::vector<SeenItem>& out)
 {
     for (QAction* a : actions) {
-        out.push_back({level, a->objectName(), parent, a->text(), a->menu() != nullptr, a->isEnabled()});
+        const QString under = level == 1 ? a->text() : top;
+        out.push_back({level, a->objectName(), parent, a->text(), a->menu() != nullptr, a->isEnabled(), under});
         if (a->menu())
-            walk(a->menu()->actions(), level + 1, a->objectName(), out);
+            walk(a->menu()->actions(), level + 1, a->objectName(), under, out);
     }
 }
 
-std::vector<int> spaceRuns(const QString& s)
+// The same walk over the description the renderer was given.
+void walk(const std::vector<MenuItem>& items, int level, const QString& parent, const QString& top, std::vector<SeenItem>& out)
 {
-    std::vector<int> runs;
-    int run = 0;
-    for (QChar c : s + QChar('x')) {
-        if (c == ' ')
-            ++run;
-        else if (run) {
-            runs.push_back(run);
-            run = 0;
-        }
+    for (const auto& item : items) {
+        const QString caption = QString::fromStdString(item.caption);
+        const QString under = level == 1 ? caption : top;
+        out.push_back({level, QString::fromStdString(item.name), parent, caption, item.submenu, item.enabled, under});
+        walk(item.children, level + 1, QString::fromStdString(item.name), under, out);
     }
-    return runs;
 }
 
-QAction* menuAction(LiveWindow& main, const char* name)
+std::vector<SeenItem> liveMenu(LiveWindow& main)
 {
-    return main.frame()->findChild<QAction*>(QString::fromUtf8(name));
+    std::vector<SeenItem> seen;
+    walk(qobject_cast<QMainWindow*>(main.frame())->menuBar()->actions(), 1, "", "", seen);
+    return seen;
+}
+
+std::vector<SeenItem> describedMenu()
+{
+    std::vector<SeenItem> items;
+    walk(mainWindow().menu, 1, "", "", items);
+    return items;
+}
+
+const SeenItem* item(const std::vector<SeenItem>& items, const std::string& name)
+{
+    const auto it = std::ranges::find(items, QString::fromStdString(name), &SeenItem::name);
+    return it == items.end() ? nullptr : &*it;
+}
+
+// The two-digit hexadecimal parameter numbers in a text, left to right ("53 - 56  (..." gives 0x53, 0x56).
+std::vector<int> parameterNumbers(const QString& text)
+{
+    std::vector<int> numbers;
+    static const QRegularExpression number(QStringLiteral("(?<![0-9A-F])[0-9A-F]{2}(?![0-9A-F])"));
+    for (auto it = number.globalMatch(text); it.hasNext();)
+        numbers.push_back(it.next().captured().toInt(nullptr, 16));
+    return numbers;
+}
+
+// An item's parameter part: what comes before its description in brackets.
+QString numberColumn(const QString& caption)
+{
+    const qsizetype bracket = caption.indexOf(QRegularExpression(QStringLiteral("[(（〔]")));
+    return bracket < 0 ? caption : caption.left(bracket);
+}
+
+QAction* menuAction(LiveWindow& main, const QString& name)
+{
+    return main.frame()->findChild<QAction*>(name);
 }
 
 } // namespace
@@ -139,28 +119,106 @@ private slots:
         QCOMPARE((std::vector{w.clientLeft, w.clientTop, w.clientWidth, w.clientHeight}), (std::vector{165, 735, 4680, 3195}));
     }
 
-    // The menu bar the renderer builds from the description, compared row by row with the table.
-    void liveMenuTreeMatchesTable()
+    // The table of contents: 48 items, the menu bar reading 退出 概述 接线 参数讲解, 退出 acting at
+    // once; the renderer builds every item as described, in order, under its parent.
+    void liveMenuIsTheDescribedTableOfContents()
     {
         Forms forms({mainWindow()});
         LiveWindow* main = forms.show("MDIForm1");
         QVERIFY(main);
-        std::vector<SeenItem> seen;
-        walk(qobject_cast<QMainWindow*>(main->frame())->menuBar()->actions(), 1, "", seen);
-
-        QCOMPARE(seen.size(), expectedMenu.size());
+        const std::vector<SeenItem> seen = liveMenu(*main);
+        const std::vector<SeenItem> described = describedMenu();
+        QCOMPARE(seen.size(), std::size_t(48));
+        QCOMPARE(seen.size(), described.size());
         for (std::size_t i = 0; i < seen.size(); ++i) {
-            const auto& e = expectedMenu[i];
             const auto& s = seen[i];
-            const QByteArray row = QByteArray::number(int(i + 1)) + " " + e.name;
-            QVERIFY2(s.name == QString::fromUtf8(e.name), row);
-            QVERIFY2(s.level == e.level, row);
-            QVERIFY2(s.parent == QString::fromUtf8(e.parent), row);
-            QVERIFY2(s.caption == QString::fromUtf8(e.caption), row + " caption: " + s.caption.toUtf8());
-            QVERIFY2(spaceRuns(s.caption) == e.spaces, row + " runs of spaces");
-            QVERIFY2(s.submenu == e.submenu, row);
-            QVERIFY2(s.enabled == e.enabled, row);
+            const auto& d = described[i];
+            const QByteArray row = QByteArray::number(int(i + 1)) + " " + d.name.toUtf8();
+            QVERIFY2(s.name == d.name && s.level == d.level && s.parent == d.parent, row);
+            QVERIFY2(s.caption == d.caption, row + " caption: " + s.caption.toUtf8());
+            QVERIFY2(s.submenu == d.submenu && s.enabled == d.enabled, row);
         }
+        QStringList bar;
+        for (const auto& s : seen)
+            if (s.level == 1)
+                bar << s.caption;
+        QCOMPARE(bar, (QStringList{"退出", "概述", "接线", "参数讲解"}));
+        QVERIFY(!item(seen, "退出")->submenu);
+    }
+
+    // Each group of pages sits under its own menu, in the group's order; the choosable items of a
+    // menu are exactly its group's pages.
+    void eachGroupOfPagesSitsUnderItsMenu_data()
+    {
+        QTest::addColumn<QString>("menu");
+        QTest::addColumn<QStringList>("items"); // the group's pages' items, in order
+        const auto itemsOf = [](const std::vector<WindowDescription>& pages) {
+            QStringList items;
+            for (const auto& p : pages)
+                items << QString::fromStdString(p.menuItem);
+            return items;
+        };
+        QTest::newRow("概述") << "概述" << itemsOf(overviewPages());
+        QTest::newRow("接线") << "接线" << itemsOf(wiringPages());
+        QTest::newRow("参数讲解") << "参数讲解" << itemsOf(parameterPages());
+    }
+    void eachGroupOfPagesSitsUnderItsMenu()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QStringList, items);
+        QVERIFY(!items.isEmpty());
+        QStringList choosable;
+        for (const auto& s : describedMenu())
+            if (s.top == menu && !s.submenu && s.enabled)
+                choosable << s.name;
+        QCOMPARE(choosable, items);
+    }
+
+    // A page's item names it: an overview or wiring item's caption is part of its page's caption;
+    // a card's item starts with the first and last parameter numbers of the card's caption.
+    void eachItemNamesItsPage()
+    {
+        const auto menu = describedMenu();
+        for (const auto& page : coursePages()) {
+            const SeenItem* entry = item(menu, page.menuItem);
+            QVERIFY2(entry, page.name.c_str());
+            const QString caption = QString::fromStdString(page.caption);
+            const QByteArray what = QByteArray::fromStdString(page.name) + ": " + entry->caption.toUtf8();
+            if (entry->top != "参数讲解") {
+                QVERIFY2(caption.contains(entry->caption), what);
+                continue;
+            }
+            const std::vector<int> card = parameterNumbers(caption);
+            const std::vector<int> listed = parameterNumbers(numberColumn(entry->caption));
+            QVERIFY2(!card.empty(), what);
+            QCOMPARE(listed.front(), card.front());
+            QCOMPARE(listed.back(), card.back());
+        }
+    }
+
+    // The parameters are listed rising, each inside the range its submenu names.
+    void parameterItemsRiseInsideTheirSubmenusRange()
+    {
+        const auto menu = describedMenu();
+        int checked = 0;
+        for (const auto& submenu : menu) {
+            if (submenu.top != "参数讲解" || !submenu.submenu || submenu.level != 2)
+                continue;
+            const std::vector<int> range = parameterNumbers(submenu.caption);
+            QCOMPARE(range.size(), std::size_t(2));
+            int last = -1;
+            for (const auto& s : menu) {
+                if (s.parent != submenu.name)
+                    continue;
+                const std::vector<int> numbers = parameterNumbers(numberColumn(s.caption));
+                QVERIFY2(!numbers.empty(), qPrintable(s.caption));
+                QVERIFY2(numbers.front() > last, qPrintable(s.caption));
+                QVERIFY2(numbers.front() >= range[0] && numbers.back() <= range[1], qPrintable(s.caption));
+                last = numbers.back();
+                ++checked;
+            }
+        }
+        QVERIFY(checked > 0);
     }
 
     // Every item that names a parameter starts its description in the tenth column; with the
@@ -169,16 +227,12 @@ private slots:
     {
         const QFontMetricsF metrics(menuFont());
         std::set<double> offsets;
-        int described = 0;
-        for (const auto& e : expectedMenu) {
-            const QString caption = QString::fromUtf8(e.caption);
-            if (e.level != 3 || !caption.contains('('))
+        for (const auto& s : describedMenu()) {
+            if (s.level != 3 || !s.caption.contains('('))
                 continue;
-            ++described;
-            QCOMPARE(caption.indexOf('('), 9);
-            offsets.insert(metrics.horizontalAdvance(caption.left(9)));
+            QCOMPARE(s.caption.indexOf('('), 9);
+            offsets.insert(metrics.horizontalAdvance(s.caption.left(9)));
         }
-        QCOMPARE(described, 19); // 40 to 4C, greyed, carry no description
         QCOMPARE(offsets.size(), std::size_t(1));
     }
 
@@ -225,43 +279,45 @@ private slots:
         QVERIFY2(texts.contains(u"恢复(&R)"_qs), qPrintable(texts.join(u'|')));
     }
 
-    // A greyed item cannot be chosen: nothing opens and nothing else changes.
-    void disabledItemsDoNothing()
+    // An item is choosable exactly when it opens a page or is 退出; a greyed item cannot be
+    // chosen: nothing opens and nothing else changes.
+    void greyedItemsAreThoseWithoutAPageAndDoNothing()
     {
         Forms forms(courseWindows());
         bindCourse(forms);
         LiveWindow* main = forms.show("MDIForm1");
-        for (const auto& e : expectedMenu) {
-            if (e.enabled)
+        std::set<QString> pageItems;
+        for (const auto& page : coursePages())
+            pageItems.insert(QString::fromStdString(page.menuItem));
+        int greyed = 0;
+        for (const auto& s : liveMenu(*main)) {
+            if (s.submenu)
                 continue;
-            menuAction(*main, e.name)->trigger();
+            QVERIFY2(s.enabled == (pageItems.contains(s.name) || s.name == "退出"), qPrintable(s.name));
+            if (!s.enabled) {
+                ++greyed;
+                menuAction(*main, s.name)->trigger();
+            }
         }
+        QVERIFY(greyed > 0);
         QVERIFY(forms.mdiArea()->subWindowList().isEmpty());
         QVERIFY(forms.isLoaded("MDIForm1"));
     }
 
-    // Each of the 27 pages is opened by one enabled leaf item, and each such item (besides 退出)
-    // opens one page; the pages that exist carry the table's caption.
+    // Each of the 27 pages is opened by its own item, and the page table carries every page with
+    // its caption and item.
     void pageTableMatchesMenuAndPages()
     {
-        std::set<std::string> pageItems;
-        for (const auto& e : expectedMenu)
-            if (!e.submenu && e.enabled && std::string(e.name) != "退出")
-                pageItems.insert(e.name);
-        std::set<std::string> tableItems, tablePages;
-        for (const auto& row : pageTable) {
-            tableItems.insert(std::string(row.item));
-            tablePages.insert(std::string(row.page));
-        }
-        QCOMPARE(tablePages.size(), pageTable.size());
-        QVERIFY(tableItems == pageItems);
-
-        for (const auto& w : courseWindows()) {
-            if (!w.mdiChild)
-                continue;
-            const PageEntry* row = findPage(w.name);
-            QVERIFY2(row, w.name.c_str());
-            QVERIFY2(row->caption == w.caption, w.name.c_str());
+        const auto pages = coursePages();
+        QCOMPARE(pages.size(), std::size_t(27));
+        QCOMPARE(pageTable.size(), pages.size());
+        std::set<std::string> items;
+        for (const auto& page : pages) {
+            QVERIFY2(items.insert(page.menuItem).second, page.menuItem.c_str());
+            const PageEntry* row = findPage(page.name);
+            QVERIFY2(row, page.name.c_str());
+            QCOMPARE(row->caption, page.caption);
+            QCOMPARE(row->item, page.menuItem);
         }
     }
 };

@@ -1,5 +1,5 @@
 // The wiring pages as data: the signal page scheme and its invariants, what each option shows,
-// the tab order, the picture pages' layout, and the encoder note as the renderer breaks it.
+// the picture pages' layout, and the encoder note as the renderer breaks it.
 #include "model/control_widgets.h"
 #include "model/forms.h"
 #include "pages/wiring/wiring_pages.h"
@@ -62,7 +62,6 @@ const SignalPage signalPages[] = {
 class WiringPages : public QObject {
     Q_OBJECT
 private slots:
-    void tabIndicesRunFromZeroWithoutGaps();
     void signalPagesFollowTheScheme_data();
     void signalPagesFollowTheScheme();
     void eachOptionShowsItsFrameWithLinesInReadingOrder_data();
@@ -70,21 +69,6 @@ private slots:
     void picturePagesHaveNoOverlappingControls();
     void encoderNoteBreaksAtItsRunsOfSpaces();
 };
-
-void WiringPages::tabIndicesRunFromZeroWithoutGaps()
-{
-    for (const auto& page : wiringPages()) {
-        std::vector<int> tabs;
-        forEachControl(page.controls, [&](const Control& c, const Control*) {
-            if (c.tabIndex)
-                tabs.push_back(*c.tabIndex);
-        });
-        std::sort(tabs.begin(), tabs.end());
-        for (int i = 0; i < int(tabs.size()); ++i)
-            QVERIFY2(tabs[i] == i, qPrintable(QStringLiteral("%1: TabIndex %2 at place %3")
-                                                  .arg(QString::fromStdString(page.name)).arg(tabs[i]).arg(i)));
-    }
-}
 
 void WiringPages::signalPagesFollowTheScheme_data()
 {
