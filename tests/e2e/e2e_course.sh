@@ -2,117 +2,72 @@
 # The course in a real X server, driven with real input: leave the title screen, open two pages
 # from the menu, close them by Ctrl+F4 and by the close button, then end with 退出. A second run
 # goes through by keyboard alone; a third ends at once with a click beside the title picture
-# (the screen is larger than 800 x 600).
+# (the screen is larger than 800 x 600). Each step waits for what it should bring about: the
+# animation's next picture, a menu popup, a window title, the end of the program.
 # Usage: e2e_course.sh SERVO_COURSE SERVO_COURSE_TOOL   (the tool is not needed here)
 set -u
 
 course=${1:?usage: e2e_course.sh SERVO_COURSE SERVO_COURSE_TOOL}
 shots=${E2E_SHOTS:-$(mktemp -d)} # screens and the program's output; kept on failure
-main_title='泓曜伺服讲座  Ver1.0'
-xvfb_pid=
+. "$(dirname "$0")/x_session.sh"
+x_session_start
 course_pid=
 
-fail() {
-    echo "FAIL: $*" >&2
-    [ -n "${DISPLAY:-}" ] && import -window root "$shots/failure.png" 2>/dev/null && echo "screen: $shots/failure.png" >&2
-    exit 1
-}
-
-cleanup() {
-    [ -n "$course_pid" ] && kill "$course_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-}
-trap cleanup EXIT
-
-for tool in Xvfb xdotool xdpyinfo import; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
-
-# A display nobody uses.
-for n in $(seq 97 140); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-        display=":$n"
-        break
-    fi
-done
-[ -n "${display:-}" ] || fail "no free X display"
-
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $display"
-
-unset QT_QPA_PLATFORM
 export XDG_CONFIG_HOME=$shots/config # the remembered window placement stays out of the user's home
+
 start_course() {
     "$course" >>"$shots/course.log" 2>&1 &
     course_pid=$!
+    started_pids+=("$course_pid")
     timeout 10 xdotool search --sync --onlyvisible --pid "$course_pid" >/dev/null || fail "no window appeared"
 }
 
 # Waits up to 5 s for the course to end; fails unless it ended by itself with status 0.
 expect_end() { # what ended it
-    for _ in $(seq 50); do running || break; sleep 0.1; done
-    running && fail "the program still runs after $1"
+    for _ in $(seq 50); do running "$course_pid" || break; sleep 0.1; done
+    running "$course_pid" && fail "the program still runs after $1"
     wait "$course_pid"
     local status=$?
     course_pid=
     [ "$status" -eq 0 ] || fail "the program ended with status $status after $1"
 }
 
-running() { [ -d "/proc/$course_pid" ] && ! grep -q '^[^ ]* ([^)]*) Z' "/proc/$course_pid/stat" 2>/dev/null; }
-
-# The title of the main window, which shows the front page's caption while that page is maximized.
-main_window_title() {
-    local id
-    id=$(xdotool search --onlyvisible --name "^$main_title" 2>/dev/null | head -n1)
-    [ -n "$id" ] && xdotool getwindowname "$id"
+# Opens the menu bar's menu reached by the keys after Alt, then, when given, its submenu.
+open_menu() { # keys along the bar and down into the menu, keys into the submenu, what it means
+    xdotool key alt $1
+    wait_for_menus 1 "$course_pid" "$3: the menu"
+    if [ -n "$2" ]; then
+        xdotool key $2
+        wait_for_menus 2 "$course_pid" "$3: the submenu"
+    fi
 }
 
-wait_for_title() { # expected title, what it means
-    for _ in $(seq 50); do
-        [ "$(main_window_title)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    fail "$2: main window title is '$(main_window_title)', expected '$1'"
+choose_pr02() { # what it means
+    open_menu "Right Right Right Down" "Right" "$1" # 参数讲解 > 功能选择 > 02
+    xdotool key Return
+    wait_for_menus 0 "$course_pid" "$1: the menus close"
 }
 
-# 1. The title screen comes up alone, without title bar, and animates.
+# 1. The title screen comes up alone, without title bar, and animates (the picture in the
+#    middle of its 800 x 600 pixels at the top left changes every 0.7 s).
 start_course
 [ -z "$(main_window_title)" ] || fail "the main window is there before the title screen was clicked"
-sleep 1.6 # past the first change of the animation picture
+wait_for_change 286x215+256+184 "the title screen's animation"
 import -window root "$shots/1-title-screen.png"
 
 # 2. A double click on the title picture (left of the animation display): the first click leaves
-#    the title screen, the second lands on the main window.
+#    the title screen, the second lands on the main window (which the next step still uses).
 xdotool mousemove 100 300 click --repeat 2 --delay 120 1
 wait_for_title "$main_title" "after clicking the title picture"
-sleep 0.5
-running || fail "the program ended after the double click on the title picture"
 import -window root "$shots/2-main-window.png"
 
 # 3. Keyboard through the menu: Alt, then 参数讲解 > 功能选择 > 02.
-choose_pr02() {
-    xdotool key alt
-    sleep 0.2
-    xdotool key Right Right Right Down
-    sleep 0.3
-    xdotool key Right
-    sleep 0.3
-    xdotool key Return
-}
-choose_pr02
+choose_pr02 "after the double click, choosing 02"
 wait_for_title "$main_title - [Pr02]" "after choosing 02 in the menu"
-sleep 0.3
 import -window root "$shots/3-page-pr02.png"
 
 # 4. A second page in front of it: 概述 > 伺服驱动器.
-xdotool key alt
-sleep 0.2
-xdotool key Right Down
-sleep 0.3
+open_menu "Right Down" "" "choosing 伺服驱动器"
 xdotool key Return
 wait_for_title "$main_title - [伺服驱动器]" "after choosing 伺服驱动器 in the menu"
 
@@ -121,37 +76,32 @@ xdotool key ctrl+F4
 wait_for_title "$main_title - [Pr02]" "after Ctrl+F4 on the front page"
 
 # 6. The close button of Pr02 (41 x 25 pixels at 744, 8 in the page; the menu bar lies above it).
-sleep 0.3
 import -window root "$shots/4-back-to-pr02.png"
 xdotool mousemove 764 38 click 1
 wait_for_title "$main_title" "after the close button of Pr02"
 
 # 7. The item is choosable again: the same keys open Pr02 once more.
-choose_pr02
+choose_pr02 "choosing 02 again"
 wait_for_title "$main_title - [Pr02]" "after choosing 02 again"
 
 # 8. 退出, the first item of the menu bar (the maximized page's window menu button sits left of
 #    it), with the page still open: the program ends.
-xdotool key alt
-sleep 0.2
-xdotool key Return
+xdotool key alt Return
 expect_end 退出
 [ -z "$(main_window_title)" ] || fail "a window is left after 退出"
 
 # 9. Again from the start, without the mouse: Return alone leaves the title screen, F10 opens
 #    the first menu (概述), Down and Return choose 伺服驱动器; Alt and Return choose 退出.
 start_course
-sleep 0.5
+wait_for_focus "$course_pid" "the title screen"
 xdotool key Return
 wait_for_title "$main_title" "after Return on the title screen"
-sleep 0.3
+wait_for_focus "$course_pid" "the main window"
 xdotool key F10
-sleep 0.3
+wait_for_menus 1 "$course_pid" "after F10"
 xdotool key Down Return
 wait_for_title "$main_title - [伺服驱动器]" "after F10, Down, Return"
-xdotool key alt
-sleep 0.2
-xdotool key Return
+xdotool key alt Return
 expect_end "退出 chosen with the keyboard"
 
 # 10. Again from the start: a click below and right of the title picture (800 x 600 pixels at the
