@@ -7,41 +7,19 @@ set -u
 
 course=${1:?usage: e2e_help_and_environment.sh SERVO_COURSE SERVO_COURSE_TOOL}
 shots=${E2E_SHOTS:-$(mktemp -d)} # screens and the program's output; kept on failure
-main_title='泓曜伺服讲座  Ver1.0'
 help_title='帮助 Help — 泓曜伺服讲座'
-xvfb_pid=
 course_pid=
-
+. "$(dirname "$0")/x_session.sh"
+# A failure also shows what the course printed.
 fail() {
-    echo "FAIL: $*" >&2
-    [ -n "${DISPLAY:-}" ] && import -window root "$shots/failure.png" 2>/dev/null && echo "screen: $shots/failure.png" >&2
     [ -f "$shots/course.log" ] && sed 's/^/course: /' "$shots/course.log" >&2
+    echo "FAIL: $*" >&2
+    if [ -n "${DISPLAY:-}" ] && import -window root "$shots/failure.png" 2>/dev/null; then
+        echo "screen: $shots/failure.png" >&2
+    fi
     exit 1
 }
-
-cleanup() {
-    [ -n "$course_pid" ] && kill "$course_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-}
-trap cleanup EXIT
-
-for tool in Xvfb xdotool xdpyinfo import; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
-
-for n in $(seq 141 190); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-        display=":$n"
-        break
-    fi
-done
-[ -n "${display:-}" ] || fail "no free X display"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+x_session_start
 
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 export XDG_CONFIG_HOME=$shots/config # the remembered window placement stays out of the user's home
@@ -52,6 +30,7 @@ start_course() {
     : >"$shots/course.log"
     "$course" >>"$shots/course.log" 2>&1 &
     course_pid=$!
+    started_pids+=("$course_pid")
     timeout 10 xdotool search --sync --onlyvisible --pid "$course_pid" >/dev/null || fail "no window appeared"
 }
 
@@ -105,11 +84,11 @@ help_on "$main" "main window" main
 
 # 3. A page: 参数讲解 > 功能选择 > 02, keys as a learner uses them.
 xdotool key alt
-sleep 0.2
+wait_for_focus "$course_pid" "after Alt"
 xdotool key Right Right Right Down
-sleep 0.3
+wait_for_menus 1 "$course_pid" "after opening 参数讲解"
 xdotool key Right
-sleep 0.3
+wait_for_menus 2 "$course_pid" "after opening 功能选择"
 xdotool key Return
 wait_for_window "$main_title - \\[Pr02\\]" "after choosing 02 in the menu"
 help_on "$(window_named "$main_title - \\[Pr02\\]")" "page Pr02" page
@@ -117,8 +96,7 @@ help_on "$(window_named "$main_title - \\[Pr02\\]")" "page Pr02" page
 # 4. Ctrl+W closes the page, as Ctrl+F4 does.
 xdotool key ctrl+w
 wait_for_window "$main_title" "after Ctrl+W on the page"
-running() { [ -d "/proc/$course_pid" ]; }
-running || fail "the course ended on Ctrl+W"
+running "$course_pid" || fail "the course ended on Ctrl+W"
 stop_course
 
 # 5. Scale factors. The screen is 1024 x 768: at scale 1 the maximized title screen covers it.
