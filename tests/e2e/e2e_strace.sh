@@ -25,26 +25,46 @@ HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/run ASAN_OPTIONS=${ASAN_OPTIONS:+$AS
 pid=$!
 started_pids+=("$pid")
 timeout 30 xdotool search --sync --onlyvisible --name '' >/dev/null || fail "no window appeared"
-sleep 1.6 # the animation changes its picture
+course_pid=$(pgrep -P "$pid" | head -n1) # the traced program, the tracer's child
+[ -n "$course_pid" ] || fail "the traced program is not running"
+wait_for_change 286x215+256+184 "the title screen's animation"
 
 xdotool mousemove 100 300 click 1
 wait_for_title "$main_title" "after clicking the title picture"
 menu() { # keys to the submenu, keys inside it
-    xdotool key alt && sleep 0.3 && xdotool key $1 && sleep 0.4
-    [ -n "$2" ] && xdotool key $2 && sleep 0.4
+    xdotool key alt
+    wait_for_focus "$course_pid" "after Alt"
+    xdotool key $1
+    wait_for_menus 1 "$course_pid" "after $1"
+    if [ -n "$2" ]; then
+        xdotool key $2
+        wait_for_menus 2 "$course_pid" "after $2"
+    fi
     xdotool key Return
 }
 menu "Right Down" ""
 wait_for_title "$main_title - [伺服驱动器]" "after choosing 伺服驱动器"
 menu "Right Right Down" "Down Down Right"
 wait_for_title "$main_title - [开关量输入]" "after choosing 开关量输入"
-xdotool mousemove 40 172 click 1 && sleep 0.3   # SRV-ON
-xdotool mousemove 680 100 click 1 && sleep 0.3  # 显示线路图
+click_and_see() { # x, y, what the click shows: waits until the page's right part changes
+    local area=600x500+190+60 before
+    before=$(screen_sum $area)
+    xdotool mousemove "$1" "$2" click 1
+    for _ in $(seq 50); do
+        [ "$(screen_sum $area)" != "$before" ] && return 0
+        sleep 0.1
+    done
+    fail "no $3 after the click at $1,$2"
+}
+click_and_see 40 152 "frame of SRV-ON"
+click_and_see 680 80 "diagram"
 menu "Right Right Right Down" "Right"
 wait_for_title "$main_title - [Pr02]" "after choosing 02"
 xdotool key ctrl+F4
 wait_for_title "$main_title - [开关量输入]" "after Ctrl+F4 on Pr02"
-xdotool key alt && sleep 0.3 && xdotool key Return # 退出
+xdotool key alt
+wait_for_focus "$course_pid" "after Alt"
+xdotool key Return # 退出
 for _ in $(seq 100); do running "$pid" || break; sleep 0.1; done
 running "$pid" && fail "the program still runs after 退出"
 wait "$pid"
