@@ -1,5 +1,7 @@
 #include "model/appearance.h"
 
+#include <QWidget>
+
 #include <cmath>
 
 namespace sc {
@@ -35,16 +37,35 @@ QStringList fontFamilies(const char* face)
     return {name};
 }
 
-QFont resolveFont(const Font& f)
+QFont resolveFont(const Font& f, double zoom)
 {
     QFont font;
     font.setFamilies(fontFamilies(f.face));
-    font.setPointSizeF(f.points);
+    font.setPointSizeF(f.points * zoom);
     font.setWeight(f.bold() ? QFont::Bold : QFont::Normal);
     font.setItalic(false);
     font.setUnderline(false);
     font.setStrikeOut(false);
     return font;
+}
+
+namespace {
+const char* const zoomProperty = "sc-zoom";
+}
+
+double zoomOf(const QWidget* control)
+{
+    for (const QWidget* w = control; w; w = w->parentWidget()) {
+        const QVariant z = w->property(zoomProperty);
+        if (z.isValid())
+            return z.toDouble();
+    }
+    return 1.0;
+}
+
+void setZoomOf(QWidget* client, double zoom)
+{
+    client->setProperty(zoomProperty, zoom);
 }
 
 } // namespace sc

@@ -11,18 +11,30 @@
 
 #include <cmath>
 
+class QWidget;
+
 namespace sc {
 
-// px = twips x logical dpi / 1440; 15 twips a pixel at 96 dpi.
-inline int twipsToPx(int twips, int dpi = 96) { return int(std::lround(double(twips) * dpi / 1440.0)); }
-inline QRect twipsRect(int left, int top, int width, int height, int dpi = 96)
+// px = twips x logical dpi x zoom / 1440; 15 twips a pixel at 96 dpi and the stored size.
+inline int twipsToPx(int twips, int dpi = 96, double zoom = 1.0)
 {
-    const int x = twipsToPx(left, dpi), y = twipsToPx(top, dpi);
-    return {x, y, twipsToPx(left + width, dpi) - x, twipsToPx(top + height, dpi) - y};
+    return int(std::lround(double(twips) * dpi * zoom / 1440.0));
+}
+// Both edges are rounded, not the size: neighbours that touch in twips touch on screen at any zoom.
+inline QRect twipsRect(int left, int top, int width, int height, int dpi = 96, double zoom = 1.0)
+{
+    const int x = twipsToPx(left, dpi, zoom), y = twipsToPx(top, dpi, zoom);
+    return {x, y, twipsToPx(left + width, dpi, zoom) - x, twipsToPx(top + height, dpi, zoom) - y};
 }
 
 QColor resolveColour(Colour c, const QPalette& palette);
-QFont resolveFont(const Font& f);
+// The font at a page zoom: the same face and weight, the size times the zoom, so that text is
+// laid out afresh at the new size.
+QFont resolveFont(const Font& f, double zoom = 1.0);
+
+// The zoom a control's page is shown at (1.0 for a window that is never zoomed).
+double zoomOf(const QWidget* control);
+void setZoomOf(QWidget* client, double zoom);
 
 // The faces tried for a stored face name, real face first.
 QStringList fontFamilies(const char* face);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "model/page_description.h"
+#include "model/sharp_pictures.h"
 #include "model/ticker.h"
 #include "model/window_metrics.h"
 
@@ -30,6 +31,7 @@ struct BuildContext {
     EventSink sink;
     TickerFactory makeTicker;
     std::function<void(const Control&, QWidget*, bool takesFocus)> added; // after the common step
+    SharpPictures* sharp = nullptr; // pictures drawn afresh when shown larger than stored
 };
 
 // The properties a kind has; the dump writes exactly these, the common step applies its share.
@@ -77,6 +79,9 @@ void buildControls(BuildContext& ctx, const std::vector<Control>& controls, QWid
 
 // Place, font, colours, visibility and object name, as the control's row says it has them.
 void applyCommonProperties(const WindowMetrics& metrics, const Control& c, QWidget* w);
+// Font and place alone: again at each new zoom, leaving what the program changed since (a
+// control shown or hidden) as it is.
+void placeControl(const WindowMetrics& metrics, const Control& c, QWidget* w);
 
 // The row of the control a widget was built for, or nullptr for any other widget.
 const ControlKindRow* controlKindOf(const QObject* widget);

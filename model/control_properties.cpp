@@ -26,10 +26,7 @@ void applyCommonProperties(const WindowMetrics& metrics, const Control& c, QWidg
             QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(early));
     }
     w->setObjectName(QString::fromStdString(c.fullName().text()));
-    // The font before the size: a caption is laid out when its widget gets its size.
-    if (row.has(property::font))
-        w->setFont(metrics.font(c.font.value_or(Font{})));
-    w->setGeometry(row.place ? row.place(metrics, c, w) : metrics.rect(c.left, c.top, c.width, c.height));
+    placeControl(metrics, c, w);
     // The widgets paint with their palette's Window (BackColor) and WindowText (ForeColor).
     if (row.has(property::backColor) || row.has(property::foreColor)) {
         QPalette palette = w->palette();
@@ -47,6 +44,15 @@ void applyCommonProperties(const WindowMetrics& metrics, const Control& c, QWidg
     }
     if (!row.has(property::visible) || !c.visible)
         w->hide();
+}
+
+void placeControl(const WindowMetrics& metrics, const Control& c, QWidget* w)
+{
+    const ControlKindRow& row = controlKind(c.kind);
+    // The font before the size: a caption is laid out when its widget gets its size.
+    if (row.has(property::font))
+        w->setFont(metrics.font(c.font.value_or(Font{})));
+    w->setGeometry(row.place ? row.place(metrics, c, w) : metrics.rect(c.left, c.top, c.width, c.height));
 }
 
 void buildControls(BuildContext& ctx, const std::vector<Control>& controls, QWidget* container)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/control_kinds.h"
+#include "model/sharp_pictures.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -27,6 +28,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    void changeEvent(QEvent*) override;
 
 private:
     const Control& m_control;
@@ -34,10 +36,12 @@ private:
     std::unique_ptr<QTextLayout> m_layout;
 };
 
-// A picture, stretched to the rectangle by separate factors; the scaled copy is cached.
+// A picture, stretched to the rectangle by separate factors; the scaled copy is cached. Shown
+// with more device pixels than at the stored size, it is drawn afresh at that size where a
+// drawing of it exists (the enlarged bitmap stands in until that is ready).
 class ImageWidget : public QWidget {
 public:
-    ImageWidget(const Control& c, EventSink sink, QWidget* parent);
+    ImageWidget(const Control& c, EventSink sink, QWidget* parent, SharpPictures* sharp = nullptr);
     ~ImageWidget() override;
     // The whole picture: one set at run time, or the stored one, decoded when first asked for
     // (the splash screen's hidden frames are decoded only when the animation reaches them).
@@ -55,12 +59,14 @@ private:
 
     const Control& m_control;
     EventSink m_sink;
+    SharpPictures* m_sharp;
     mutable std::optional<QImage> m_picture; // unset: the stored picture, not decoded yet
     QPixmap m_shown; // at the current size and device pixel ratio
+    bool m_shownFinal = true; // not an enlarged stand-in waiting for its drawing
     bool m_pressed = false;
 };
 
-// A horizontal or vertical rule, both ends included, BorderWidth pixels wide.
+// A horizontal or vertical rule, both ends included, BorderWidth pixels wide (times the zoom).
 class LineWidget : public QWidget {
 public:
     explicit LineWidget(QWidget* parent);
@@ -69,17 +75,22 @@ protected:
     void paintEvent(QPaintEvent*) override;
 };
 
-// The graphical command button: face colour, raised edge, picture centred at its own size.
+// The graphical command button: face colour, raised edge, picture centred at its own size
+// (times the zoom, drawn afresh where it is shown larger).
 class GraphicalButtonWidget : public QAbstractButton {
 public:
-    GraphicalButtonWidget(const Control& c, QImage picture, QWidget* parent);
+    GraphicalButtonWidget(const Control& c, QImage picture, QWidget* parent, SharpPictures* sharp = nullptr);
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
+    QPixmap pictureAt(QSize logical, qreal dpr);
     const Control& m_control;
+    SharpPictures* m_sharp;
+    QImage m_source;
     QPixmap m_picture;
+    bool m_pictureFinal = true; // not a stand-in waiting for its drawing
 };
 
 // Check box or option button: glyph at the left, caption wrapped like a label's text and
@@ -93,6 +104,7 @@ public:
 protected:
     void paintEvent(QPaintEvent*) override;
     void resizeEvent(QResizeEvent*) override;
+    void changeEvent(QEvent*) override;
     bool hitButton(const QPoint& pos) const override;
 
 private:

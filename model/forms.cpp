@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QScreen>
 #include <QTimer>
 
@@ -258,6 +259,33 @@ void Forms::activateFrontPage()
             return;
         }
     }
+}
+
+void Forms::setPageZoom(const PageZoom& zoom)
+{
+    m_pageZoom = zoom;
+    for (auto& [name, live] : m_loaded)
+        if (live->description().mdiChild)
+            impl(live.get())->setZoom(zoom);
+}
+
+double Forms::zoomOf(std::string_view page) const
+{
+    LiveWindow* live = window(page);
+    return live ? impl(live)->zoomFactor() : 1.0;
+}
+
+double Forms::shownZoom() const
+{
+    if (QMdiArea* area = mdiArea())
+        if (QMdiSubWindow* front = area->activeSubWindow())
+            return zoomOf(front->objectName().toStdString());
+    return m_pageZoom.fit ? 1.0 : m_pageZoom.factor;
+}
+
+void Forms::setPictureDrawing(PictureDrawing drawing)
+{
+    m_sharp = std::make_unique<SharpPictures>(std::move(drawing));
 }
 
 void Forms::end()

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "model/page_description.h"
+#include "model/page_zoom.h"
+#include "model/sharp_pictures.h"
 #include "model/ticker.h"
 
 #include <QImage>
@@ -88,6 +90,19 @@ public:
     QMainWindow* mainWindow() const; // the loaded MDIForm, or nullptr
     QMdiArea* mdiArea() const;
 
+    // The zoom of every page: those open now and those opened later.
+    void setPageZoom(const PageZoom& zoom);
+    const PageZoom& pageZoom() const { return m_pageZoom; }
+    // The factor the front page is shown at (its fitted one when fitting); the chosen factor, or
+    // 1.0 when fitting, with no page open.
+    double shownZoom() const;
+    // The factor a loaded page is shown at, or 1.0.
+    double zoomOf(std::string_view page) const;
+
+    // Where pictures come from when they are shown larger than stored; none: enlarged bitmaps.
+    void setPictureDrawing(PictureDrawing drawing);
+    SharpPictures* sharpPictures() const { return m_sharp.get(); }
+
     void setTickerFactory(TickerFactory f) { m_tickers = std::move(f); }
     std::unique_ptr<Ticker> makeTicker(int intervalMs, std::function<void()> tick) const;
 
@@ -107,6 +122,8 @@ private:
     std::vector<QPointer<QWidget>> m_dying; // taken down, deleted once their event is done
     std::map<std::string, std::map<std::string, Handler, std::less<>>, std::less<>> m_bound;
     TickerFactory m_tickers;
+    PageZoom m_pageZoom;
+    std::unique_ptr<SharpPictures> m_sharp;
     bool m_ended = false;
 };
 

@@ -6,13 +6,37 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
+#include <cmath>
+
 namespace sc {
 
-GraphicalButtonWidget::GraphicalButtonWidget(const Control& c, QImage picture, QWidget* parent)
-    : QAbstractButton(parent), m_control(c), m_picture(QPixmap::fromImage(std::move(picture)))
+GraphicalButtonWidget::GraphicalButtonWidget(const Control& c, QImage picture, QWidget* parent, SharpPictures* sharp)
+    : QAbstractButton(parent), m_control(c), m_sharp(sharp), m_source(std::move(picture)), m_picture(QPixmap::fromImage(m_source))
 {
     setFocusPolicy(Qt::StrongFocus);
     watchKeyboardUse();
+}
+
+// At the stored size the picture itself; larger, drawn afresh for the device pixels it covers
+// (the enlarged picture stands in until that is ready).
+QPixmap GraphicalButtonWidget::pictureAt(QSize logical, qreal dpr)
+{
+    const QSize device = (QSizeF(logical) * dpr).toSize();
+    m_pictureFinal = device == m_source.size();
+    if (m_pictureFinal)
+        return QPixmap::fromImage(m_source);
+    QImage drawn;
+    if (m_sharp && device.width() > m_source.width()) {
+        QPointer<GraphicalButtonWidget> self(this);
+        drawn = m_sharp->find(pictureSource(m_source).toStdString(), device, this, [self] {
+            if (self)
+                self->update();
+        });
+    }
+    m_pictureFinal = !drawn.isNull();
+    QPixmap pixmap = QPixmap::fromImage(!drawn.isNull() ? drawn : m_source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    pixmap.setDevicePixelRatio(dpr);
+    return pixmap;
 }
 
 void GraphicalButtonWidget::paintEvent(QPaintEvent*)
@@ -21,10 +45,13 @@ void GraphicalButtonWidget::paintEvent(QPaintEvent*)
     const bool pressed = isDown();
     p.fillRect(rect(), palette().color(QPalette::Window));
     // The picture is drawn unmasked at its own size, centred; pressed shifts it like the edge.
-    if (!m_picture.isNull()) {
-        const QSize s = m_picture.deviceIndependentSize().toSize();
+    if (!m_source.isNull()) {
+        const double zoom = zoomOf(this);
+        const QSize s = (QSizeF(m_source.size()) * zoom).toSize();
+        if (!m_pictureFinal || m_picture.size() != (QSizeF(s) * p.device()->devicePixelRatioF()).toSize())
+            m_picture = pictureAt(s, p.device()->devicePixelRatioF());
         const QPoint at((width() - s.width()) / 2 + (pressed ? 1 : 0), (height() - s.height()) / 2 + (pressed ? 1 : 0));
-        p.drawPixmap(at, m_picture);
+        p.drawPixmap(QRect(at, s), m_picture);
     }
     qDrawWinButton(&p, rect(), palette(), pressed, nullptr);
     drawFocusMark(p, this, rect().adjusted(4, 4, -4, -4));
@@ -32,7 +59,7 @@ void GraphicalButtonWidget::paintEvent(QPaintEvent*)
 
 QWidget* buildGraphicalButton(BuildContext& ctx, const Control& c, QWidget* parent)
 {
-    auto* w = new GraphicalButtonWidget(c, decodePicture(c.picture), parent);
+    auto* w = new GraphicalButtonWidget(c, decodePicture(c.picture), parent, ctx.sharp);
     QObject::connect(w, &QAbstractButton::clicked, w, [sink = ctx.sink, &c] { sink(c, "Click"); });
     return w;
 }

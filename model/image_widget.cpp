@@ -1,3 +1,4 @@
+#include "model/appearance.h"
 #include "model/control_widgets.h"
 #include "model/picture_format.h"
 #include "model/picture_source.h"
@@ -13,8 +14,8 @@
 
 namespace sc {
 
-ImageWidget::ImageWidget(const Control& c, EventSink sink, QWidget* parent)
-    : QWidget(parent), m_control(c), m_sink(std::move(sink))
+ImageWidget::ImageWidget(const Control& c, EventSink sink, QWidget* parent, SharpPictures* sharp)
+    : QWidget(parent), m_control(c), m_sink(std::move(sink)), m_sharp(sharp)
 {
     setAccessibleName(QString::fromStdString(c.fullName().text()));
     describePicture();
@@ -64,21 +65,40 @@ void ImageWidget::describePicture()
 
 void ImageWidget::paintEvent(QPaintEvent*)
 {
+    QPainter p(this);
+    // The painter's device, not the screen: a render into a high-density image counts too.
+    const qreal dpr = p.device()->devicePixelRatioF();
     // Scale once per size and screen; repainting only blits. Separate factors: never letterboxed.
-    const qreal dpr = devicePixelRatioF();
     const QSize target = m_control.stretch ? (QSizeF(size()) * dpr).toSize() : QSize();
-    if (m_shown.isNull() || (target.isValid() && m_shown.size() != target)) {
-        if (m_picture) // set at run time: this control's own
-            m_shown = m_picture->isNull() ? QPixmap()
-                                          : QPixmap::fromImage(target.isValid() ? m_picture->scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : *m_picture);
-        else // the stored picture, shared with any other control showing it at this size
-            m_shown = shownPicture(m_control.picture, target);
-        if (target.isValid())
+    const bool stale = m_shown.isNull() || (target.isValid() && m_shown.size() != target);
+    if (stale || !m_shownFinal) {
+        // More device pixels than the stored size gives: drawn afresh, once that is ready.
+        const bool larger = target.isValid() && m_sharp && zoomOf(this) * dpr > 1.001;
+        QImage sharp;
+        if (larger) {
+            const std::string source = m_picture ? pictureSource(*m_picture).toStdString() : m_control.picture;
+            QPointer<ImageWidget> self(this);
+            sharp = m_sharp->find(source, target, this, [self] {
+                if (self)
+                    self->update();
+            });
+        }
+        if (!sharp.isNull()) {
+            m_shown = QPixmap::fromImage(sharp);
             m_shown.setDevicePixelRatio(dpr);
+        } else if (stale) {
+            if (m_picture) // set at run time: this control's own
+                m_shown = m_picture->isNull() ? QPixmap()
+                                              : QPixmap::fromImage(target.isValid() ? m_picture->scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : *m_picture);
+            else // the stored picture, shared with any other control showing it at this size
+                m_shown = shownPicture(m_control.picture, target);
+            if (target.isValid())
+                m_shown.setDevicePixelRatio(dpr);
+        }
+        m_shownFinal = !larger || !sharp.isNull();
     }
     if (m_shown.isNull())
         return;
-    QPainter p(this);
     p.drawPixmap(0, 0, m_shown);
 }
 
@@ -104,7 +124,7 @@ QWidget* buildImage(BuildContext& ctx, const Control& c, QWidget* parent)
     // Decoded when first shown; its header is read now, so a picture that is not there fails the build.
     if (!c.picture.empty() && !pictureHeaderReads(c.picture))
         throw std::runtime_error("picture " + c.picture + " does not decode");
-    auto* w = new ImageWidget(c, ctx.sink, parent);
+    auto* w = new ImageWidget(c, ctx.sink, parent, ctx.sharp);
     if (w->accessibleDescription().isEmpty() && !ctx.window.caption.empty()) // else named after its page
         w->setAccessibleName(QString::fromStdString(ctx.window.caption));
     return w;

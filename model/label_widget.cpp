@@ -24,6 +24,13 @@ void LabelWidget::resizeEvent(QResizeEvent*)
     setToolTip(isCutOff(*m_layout, QPointF(0, 0), size()) ? plainCaption(m_caption) : QString());
 }
 
+void LabelWidget::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::FontChange) // a new zoom: laid out afresh at the new size
+        m_layout.reset();
+    QWidget::changeEvent(e);
+}
+
 QStringList LabelWidget::lines() const
 {
     return captionLines(m_caption, font(), width());

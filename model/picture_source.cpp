@@ -10,6 +10,10 @@
 
 namespace sc {
 
+namespace {
+const QString sourceKey = QStringLiteral("sc-source");
+}
+
 QImage decodePicture(const std::string& resource)
 {
     if (resource.empty())
@@ -19,6 +23,7 @@ QImage decodePicture(const std::string& resource)
     if (picture.isNull())
         throw std::runtime_error("picture " + resource + " does not decode: " + reader.errorString().toStdString());
     attachWords(picture, pictureWords(resource));
+    picture.setText(sourceKey, QString::fromStdString(resource));
     return picture;
 }
 
@@ -26,6 +31,11 @@ bool pictureHeaderReads(const std::string& resource)
 {
     QFile file(QString::fromStdString(resource));
     return file.open(QIODevice::ReadOnly) && readPictureInfo(file.read(64)).valid;
+}
+
+QString pictureSource(const QImage& picture)
+{
+    return picture.text(sourceKey);
 }
 
 } // namespace sc

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyleOptionButton>
 
+#include <cmath>
+
 namespace sc {
 
 ToggleWidget::ToggleWidget(const Control& c, QWidget* parent) : QAbstractButton(parent), m_control(c)
@@ -21,13 +23,16 @@ QRect ToggleWidget::glyphRect() const
 {
     const auto metric = isOption() ? QStyle::PM_ExclusiveIndicatorWidth : QStyle::PM_IndicatorWidth;
     const auto metricH = isOption() ? QStyle::PM_ExclusiveIndicatorHeight : QStyle::PM_IndicatorHeight;
-    const int w = style()->pixelMetric(metric, nullptr, this), h = style()->pixelMetric(metricH, nullptr, this);
-    return {1, (height() - h) / 2, w, h};
+    // The glyph grows with the page like everything else on it.
+    const double zoom = zoomOf(this);
+    const int w = int(std::lround(style()->pixelMetric(metric, nullptr, this) * zoom));
+    const int h = int(std::lround(style()->pixelMetric(metricH, nullptr, this) * zoom));
+    return {int(std::lround(zoom)), (height() - h) / 2, w, h};
 }
 
 QRect ToggleWidget::captionRect() const
 {
-    const int left = glyphRect().right() + 5;
+    const int left = glyphRect().right() + int(std::lround(5 * zoomOf(this)));
     return {left, 0, std::max(0, width() - left), height()};
 }
 
@@ -43,6 +48,13 @@ QPointF ToggleWidget::captionOrigin() const
 {
     const qreal blockHeight = m_layout->lineCount() * lineGrid(font()).step;
     return {0, (captionRect().height() - blockHeight) / 2};
+}
+
+void ToggleWidget::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::FontChange)
+        m_layout.reset();
+    QAbstractButton::changeEvent(e);
 }
 
 bool ToggleWidget::hitButton(const QPoint& pos) const

@@ -3,6 +3,7 @@
 #include "model/appearance.h"
 #include "model/control_widgets.h"
 #include "model/event_guard.h"
+#include "model/page_viewport.h"
 
 #include <QCloseEvent>
 #include <QMainWindow>
@@ -122,22 +123,44 @@ void buildMainFrame(Forms& forms, const WindowDescription& d, LiveWindowImpl& li
     live.setWidgets(main, area);
 }
 
-// A page: a sub-window of the main window's page area, hidden until Show.
+// How far a page's controls reach from the client area's origin, in twips. (What lies left of
+// or above the origin stays cut off, as at the stored size.)
+QSize controlsReach(const std::vector<Control>& controls)
+{
+    QSize reach(0, 0);
+    for (const auto& c : controls) {
+        if (c.kind == ControlKind::Timer)
+            continue;
+        const bool line = c.kind == ControlKind::Line;
+        reach = reach.expandedTo(line ? QSize(std::max(c.x1, c.x2), std::max(c.y1, c.y2)) : QSize(c.left + c.width, c.top + c.height));
+    }
+    return reach;
+}
+
+// A page: a sub-window of the main window's page area, hidden until Show. The client area sits
+// in a scrolling frame, which also fits the page when the zoom says so.
 QWidget* buildPageFrame(Forms& forms, const WindowDescription& d, LiveWindowImpl& live)
 {
     auto* area = forms.mdiArea();
     Q_ASSERT(area);
     auto* sub = new PageFrame(forms, d.name);
-    auto* client = new ClientArea(forms, d, sub);
-    sub->setWidget(client);
+    const QSize reach = controlsReach(d.controls);
+    auto* viewport = new PageViewport(reach, reach.expandedTo(QSize(d.clientWidth, d.clientHeight)), live.metrics().dpi(),
+                                      live.metrics().zoom(), [window = &live](double f) { window->relayout(f); });
+    auto* client = new ClientArea(forms, d, nullptr);
+    setZoomOf(client, live.metrics().zoom());
+    viewport->setWidget(client);
+    sub->setWidget(viewport);
     sub->setWindowTitle(QString::fromStdString(d.caption));
     sub->setAttribute(Qt::WA_DeleteOnClose, false);
     area->addSubWindow(sub);
-    const QSize clientSize = live.metrics().size(d.clientWidth, d.clientHeight);
-    sub->resize(clientSize + (sub->size() - client->size()));
-    client->resize(clientSize);
+    // The restored page's size is its stored client size, whatever the zoom.
+    const QSize clientSize = WindowMetrics(live.metrics().dpi()).size(d.clientWidth, d.clientHeight);
+    sub->resize(clientSize + (sub->size() - viewport->size()));
+    viewport->resize(clientSize);
+    client->setMinimumSize(viewport->reachAt(live.metrics().zoom()));
     sub->hide();
-    live.setWidgets(sub, client);
+    live.setWidgets(sub, client, viewport);
     return client;
 }
 
@@ -157,7 +180,11 @@ QWidget* buildTopLevel(Forms& forms, const WindowDescription& d, LiveWindowImpl&
 
 std::unique_ptr<LiveWindowImpl> WindowBuilder::build(Forms& forms, const WindowDescription& d)
 {
-    auto live = std::make_unique<LiveWindowImpl>(d, WindowMetrics::forScreen());
+    // A page is built at the chosen zoom; a fitted one at the stored size, and fitted as soon as
+    // its frame knows its size.
+    const PageZoom zoom = forms.pageZoom();
+    const double factor = d.mdiChild && !zoom.fit ? zoom.factor : 1.0;
+    auto live = std::make_unique<LiveWindowImpl>(d, WindowMetrics::forScreen().zoomed(factor));
     QWidget* container = nullptr;
     if (d.kind == WindowKind::MDIForm)
         buildMainFrame(forms, d, *live);
@@ -173,22 +200,27 @@ std::unique_ptr<LiveWindowImpl> WindowBuilder::build(Forms& forms, const WindowD
             [&forms, name = d.name](const Control& c, const char* event) { forms.raise(name, c.name + "_" + event, c.index); },
             [&forms](int interval, std::function<void()> tick) { return forms.makeTicker(interval, std::move(tick)); },
             [w = live.get()](const Control& c, QWidget* widget, bool takesFocus) { w->addControl(c, widget, takesFocus); },
+            forms.sharpPictures(),
         };
         buildControls(ctx, d.controls, container);
         live->setTabOrder();
+        if (d.mdiChild)
+            live->setZoom(zoom);
     }
     return live;
 }
 
-void LiveWindowImpl::setWidgets(QWidget* frame, QWidget* client)
+void LiveWindowImpl::setWidgets(QWidget* frame, QWidget* client, PageViewport* viewport)
 {
     m_frame = frame;
     m_client = client;
+    m_viewport = viewport;
 }
 
 void LiveWindowImpl::addControl(const Control& c, QWidget* w, bool takesFocus)
 {
     m_controls[{c.name, c.index}] = w;
+    m_placed.emplace_back(&c, w);
     if (takesFocus && c.tabIndex)
         m_tabOrder.emplace_back(*c.tabIndex, w);
 }
@@ -203,6 +235,27 @@ void LiveWindowImpl::setTabOrder()
     std::stable_sort(m_tabOrder.begin(), m_tabOrder.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (size_t i = 1; i < m_tabOrder.size(); ++i)
         QWidget::setTabOrder(m_tabOrder[i - 1].second, m_tabOrder[i].second);
+}
+
+void LiveWindowImpl::setZoom(const PageZoom& zoom)
+{
+    if (m_viewport)
+        m_viewport->setZoom(zoom);
+}
+
+double LiveWindowImpl::zoomFactor() const
+{
+    return m_viewport ? m_viewport->factor() : 1.0;
+}
+
+void LiveWindowImpl::relayout(double zoom)
+{
+    if (!m_client)
+        return;
+    m_metrics = m_metrics.zoomed(zoom);
+    setZoomOf(m_client, zoom);
+    for (const auto& [c, w] : m_placed)
+        placeControl(m_metrics, *c, w);
 }
 
 void LiveWindowImpl::stopTimers()
@@ -260,6 +313,8 @@ void LiveWindowImpl::takeDown()
     m_frame = nullptr;
     m_client = nullptr;
     m_controls.clear();
+    m_placed.clear();
+    m_viewport = nullptr;
     m_menu.clear();
     m_tabOrder.clear();
     frame->hide();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/forms.h"
+#include "model/page_zoom.h"
 #include "model/window_metrics.h"
 
 #include <QAction>
@@ -11,6 +12,8 @@
 #include <utility>
 
 namespace sc {
+
+class PageViewport;
 
 class LiveWindowImpl final : public LiveWindow {
     Q_DISABLE_COPY_MOVE(LiveWindowImpl)
@@ -31,8 +34,13 @@ public:
     QList<QWidget*> focusChain() const;
     const WindowMetrics& metrics() const { return m_metrics; }
 
+    // A page's zoom: every control placed again at the new factor (or the fitted one).
+    void setZoom(const PageZoom& zoom);
+    double zoomFactor() const; // as shown now; 1.0 for a window that is not a page
+    void relayout(double zoom);
+
     // Filled in by the builder.
-    void setWidgets(QWidget* frame, QWidget* client);
+    void setWidgets(QWidget* frame, QWidget* client, PageViewport* viewport = nullptr);
     void addControl(const Control& c, QWidget* w, bool takesFocus);
     void addMenuItem(const std::string& name, QAction* action);
     void setTabOrder(); // by rising TabIndex, ties in stored order
@@ -48,6 +56,8 @@ private:
     std::map<std::pair<std::string, int>, QWidget*> m_controls;
     std::map<std::string, QAction*, std::less<>> m_menu;
     std::vector<std::pair<int, QWidget*>> m_tabOrder;
+    std::vector<std::pair<const Control*, QWidget*>> m_placed; // every control, for a new zoom
+    QPointer<PageViewport> m_viewport;
 };
 
 class WindowBuilder {

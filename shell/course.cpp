@@ -2,6 +2,7 @@
 
 #include "pages/course_pages.h"
 #include "pages/page_lifecycle.h"
+#include "shell/course_pictures.h"
 #include "shell/font_warmup.h"
 #include "shell/keyboard_access.h"
 #include "shell/main_window.h"
@@ -46,6 +47,7 @@ void bindPage(Forms& forms, const WindowDescription* page)
 
 void bindCourse(Forms& forms)
 {
+    forms.setPictureDrawing(coursePictureDrawing());
     for (const auto& w : forms.catalogue())
         if (!w.menuItem.empty())
             bindPage(forms, &w);

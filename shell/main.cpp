@@ -8,8 +8,10 @@
 #include "shell/startup_environment.h"
 #include "shell/toolkit_language.h"
 #include "shell/window_placement.h"
+#include "shell/zoom_keys.h"
 
 #include <QApplication>
+#include <QSettings>
 
 int main(int argc, char** argv)
 {
@@ -30,6 +32,8 @@ int main(int argc, char** argv)
     sc::Forms forms(sc::courseWindows());
     sc::bindCourse(forms);
     sc::rememberMainWindowPlacement(forms);
+    QSettings settings;
+    sc::ZoomKeys zoomKeys(forms, settings);
     QObject::connect(&forms, &sc::Forms::programEnded, &app, &QApplication::quit);
     forms.show("show1");
     return app.exec();

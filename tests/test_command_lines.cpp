@@ -92,7 +92,9 @@ private slots:
         QTest::newRow("tool unknown option") << t << QStringList{"dump", "--bogus"} << 2 << ""
                                              << "servo-course-tool: unknown option '--bogus' (see servo-course-tool --help)";
         QTest::newRow("tool render option elsewhere") << t << QStringList{"dump", "--size", "800x600"} << 2 << ""
-            << "servo-course-tool: --size, --click and --all are options of render, not of dump (see servo-course-tool --help)";
+            << "servo-course-tool: --size, --zoom, --scale, --click and --all are options of render, not of dump (see servo-course-tool --help)";
+        QTest::newRow("tool zoom elsewhere") << t << QStringList{"pictures", "d", "--zoom", "200"} << 2 << ""
+            << "servo-course-tool: --size, --zoom, --scale, --click and --all are options of render, not of pictures (see servo-course-tool --help)";
         QTest::newRow("tool missing argument") << t << QStringList{"render", "frmPR02"} << 2 << ""
             << "servo-course-tool: render takes two arguments, PAGE and OUT.png (see servo-course-tool --help)";
         QTest::newRow("tool size unreadable") << t << QStringList{"render", "frmPR02", "x.png", "--size", "big"} << 2 << ""
@@ -103,6 +105,26 @@ private slots:
             << "servo-course-tool: --size 100000x999999999 is outside 1x1 to 4096x4096 (see servo-course-tool --help)";
         QTest::newRow("tool size zero") << t << QStringList{"render", "frmPR02", "x.png", "--size", "0x600"} << 2 << ""
             << "servo-course-tool: --size 0x600 is outside 1x1 to 4096x4096 (see servo-course-tool --help)";
+        QTest::newRow("tool zoom below the smallest") << t << QStringList{"render", "frmPR02", "x.png", "--zoom", "24"} << 2 << ""
+            << "servo-course-tool: --zoom wants fit or a whole percent from 25 to 800, not '24' (see servo-course-tool --help)";
+        QTest::newRow("tool zoom above the largest") << t << QStringList{"render", "frmPR02", "x.png", "--zoom", "801"} << 2 << ""
+            << "servo-course-tool: --zoom wants fit or a whole percent from 25 to 800, not '801' (see servo-course-tool --help)";
+        QTest::newRow("tool zoom a fraction") << t << QStringList{"render", "frmPR02", "x.png", "--zoom", "150.5"} << 2 << ""
+            << "servo-course-tool: --zoom wants fit or a whole percent from 25 to 800, not '150.5' (see servo-course-tool --help)";
+        QTest::newRow("tool zoom words") << t << QStringList{"render", "frmPR02", "x.png", "--zoom", "big"} << 2 << ""
+            << "servo-course-tool: --zoom wants fit or a whole percent from 25 to 800, not 'big' (see servo-course-tool --help)";
+        QTest::newRow("tool zoom empty") << t << QStringList{"render", "frmPR02", "x.png", "--zoom", ""} << 2 << ""
+            << "servo-course-tool: --zoom wants fit or a whole percent from 25 to 800, not '' (see servo-course-tool --help)";
+        QTest::newRow("tool scale below the smallest") << t << QStringList{"render", "--all", "d", "--scale", "0.49"} << 2 << ""
+            << "servo-course-tool: --scale wants a factor from 0.5 to 4, such as 1.5, not '0.49' (see servo-course-tool --help)";
+        QTest::newRow("tool scale above the largest") << t << QStringList{"render", "--all", "d", "--scale", "4.01"} << 2 << ""
+            << "servo-course-tool: --scale wants a factor from 0.5 to 4, such as 1.5, not '4.01' (see servo-course-tool --help)";
+        QTest::newRow("tool scale not a number") << t << QStringList{"render", "--all", "d", "--scale", "nan"} << 2 << ""
+            << "servo-course-tool: --scale wants a factor from 0.5 to 4, such as 1.5, not 'nan' (see servo-course-tool --help)";
+        QTest::newRow("tool scale infinite") << t << QStringList{"render", "--all", "d", "--scale", "inf"} << 2 << ""
+            << "servo-course-tool: --scale wants a factor from 0.5 to 4, such as 1.5, not 'inf' (see servo-course-tool --help)";
+        QTest::newRow("tool scale words") << t << QStringList{"render", "--all", "d", "--scale", "large"} << 2 << ""
+            << "servo-course-tool: --scale wants a factor from 0.5 to 4, such as 1.5, not 'large' (see servo-course-tool --help)";
         QTest::newRow("tool unknown window") << t << QStringList{"render", "frmPR99", "x.png"} << 1 << ""
                                              << "servo-course-tool: no window named frmPR99";
     }
@@ -241,6 +263,15 @@ private slots:
         QVERIFY2(r.errLines().value(0).startsWith(QLatin1String("servo-course-tool: MDIForm1 cannot be shown at 1x1: it takes ")),
                  r.err.constData());
         QVERIFY(!QFile::exists(tiny));
+
+        // The bounds of zoom and scale are taken; --size counts the screen's device pixels.
+        for (const QStringList& look : {QStringList{"--zoom", "25", "--scale", "0.5"}, QStringList{"--zoom", "800", "--scale", "4"},
+                                        QStringList{"--zoom", "fit", "--scale", "1.5"}}) {
+            const QString shot = dir.filePath(look.join(QLatin1Char('_')) + QStringLiteral(".png"));
+            r = run(tool, QStringList{QStringLiteral("render"), QStringLiteral("frmPR02"), shot, QStringLiteral("--size"), QStringLiteral("1200x900")} + look);
+            QVERIFY2(r.status == 0, r.err.constData());
+            QCOMPARE(QImage(shot).size(), QSize(1200, 900));
+        }
     }
 
     // A failed write names the whole path, in English whatever the user's language.

@@ -35,4 +35,8 @@ std::vector<Artwork> allArtwork();
 // The entry that writes `file`, or nullptr.
 const Artwork* findArtwork(const std::vector<Artwork>& all, std::string_view file);
 
+// The picture drawn afresh by the same drawing at exactly `pixels`, for showing it larger than
+// its stored size without enlarging the stored bitmap. Safe on any thread.
+QImage drawArtworkAt(const Artwork& art, QSize pixels);
+
 } // namespace sc

@@ -16,6 +16,7 @@
 #include <QRegularExpression>
 
 #include <clocale>
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -28,17 +29,21 @@ const QString description = QStringLiteral(
     "Commands:\n"
     "  list                                   every window with its caption, one a line\n"
     "  dump                                   every window description as JSON\n"
-    "  render PAGE OUT.png [--size WxH] [--click CONTROL]...\n"
+    "  render PAGE OUT.png [--size WxH] [--zoom PERCENT|fit] [--scale FACTOR] [--click CONTROL]...\n"
     "                                         one window (a page opens in the main window), after\n"
     "                                         clicking the controls in turn, e.g. --click 'Option1(3)'\n"
-    "  render --all DIR [--size WxH]          every window and interactive state, and DIR/index.html\n"
+    "  render --all DIR [--size WxH] [--zoom PERCENT|fit] [--scale FACTOR]\n"
+    "                                         every window and interactive state, and DIR/index.html\n"
     "  pictures DIR                           every embedded picture, byte for byte\n"
     "  icons DIR                              the desktop icon, PNG sizes and SVG, in the hicolor layout\n"
     "  export-ui PAGE DIR | export-ui --all DIR\n"
     "                                         pages as Qt Designer .ui files, their pictures beside them\n"
     "\n"
     "Renders are 800x600 unless --size says otherwise (1x1 to 4096x4096); a size the window\n"
-    "cannot take is an error. Exit status: 0 done, 1 failed (with a message), 2 wrong command line.");
+    "cannot take is an error. Pages are shown at their stored size unless --zoom says otherwise\n"
+    "(25 to 800 percent, or fit: whole in the page area); --scale renders a high-density screen\n"
+    "(device pixels per pixel, 0.5 to 4; --size counts device pixels).\n"
+    "Exit status: 0 done, 1 failed (with a message), 2 wrong command line.");
 
 // Qt's platform notes ("This plugin does not support propagateSizeHints()", "XDG_RUNTIME_DIR not
 // set") are about windows and sessions the tool never has: they are noise in its output.
@@ -101,7 +106,10 @@ int main(int argc, char** argv)
     const QCommandLineOption click(QStringLiteral("click"), QStringLiteral("render: click this control first; may be repeated."),
                                    QStringLiteral("CONTROL"));
     const QCommandLineOption all(QStringLiteral("all"), QStringLiteral("render: every window and state into a folder."));
-    parser.addOptions({help, version, size, click, all});
+    const QCommandLineOption zoom(QStringLiteral("zoom"), QStringLiteral("render: the page zoom, a percent or fit."), QStringLiteral("PERCENT"));
+    const QCommandLineOption scale(QStringLiteral("scale"), QStringLiteral("render: the screen's scale, device pixels per pixel."),
+                                   QStringLiteral("FACTOR"));
+    parser.addOptions({help, version, size, zoom, scale, click, all});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("list, dump, render, pictures, icons or export-ui."));
     parser.addPositionalArgument(QStringLiteral("arguments"), QStringLiteral("What the command works on."), QStringLiteral("[arguments...]"));
 
@@ -127,8 +135,8 @@ int main(int argc, char** argv)
     const QString command = args.takeFirst();
     const bool isRender = command == QLatin1String("render");
     const bool isExportUi = command == QLatin1String("export-ui");
-    if (!isRender && (parser.isSet(size) || parser.isSet(click) || (parser.isSet(all) && !isExportUi)))
-        return refuse(QStringLiteral("--size, --click and --all are options of render, not of %1").arg(command));
+    if (!isRender && (parser.isSet(size) || parser.isSet(zoom) || parser.isSet(scale) || parser.isSet(click) || (parser.isSet(all) && !isExportUi)))
+        return refuse(QStringLiteral("--size, --zoom, --scale, --click and --all are options of render, not of %1").arg(command));
 
     const auto takes = [&](int count, const char* what) -> std::optional<int> {
         if (args.size() == count)
@@ -178,12 +186,22 @@ int main(int argc, char** argv)
             if (!sc::isRenderSize(request.size))
                 return refuse(QStringLiteral("--size %1 is outside 1x1 to %2x%2").arg(parser.value(size)).arg(sc::largestRenderSide));
         }
+        if (parser.isSet(zoom) && !sc::parseZoom(parser.value(zoom), &request.zoom))
+            return refuse(QStringLiteral("--zoom wants fit or a whole percent from %1 to %2, not '%3'")
+                              .arg(sc::smallestRenderZoom).arg(sc::largestRenderZoom).arg(parser.value(zoom)));
+        if (parser.isSet(scale)) {
+            bool ok = false;
+            request.scale = parser.value(scale).toDouble(&ok);
+            if (!ok || !std::isfinite(request.scale) || request.scale < sc::smallestRenderScale || request.scale > sc::largestRenderScale)
+                return refuse(QStringLiteral("--scale wants a factor from %1 to %2, such as 1.5, not '%3'")
+                                  .arg(sc::smallestRenderScale).arg(sc::largestRenderScale).arg(parser.value(scale)));
+        }
         if (parser.isSet(all)) {
             if (parser.isSet(click))
                 return refuse(QStringLiteral("render --all takes no --click"));
             if (auto r = takes(1, "with --all one argument, the folder DIR"))
                 return *r;
-            return sc::renderAll(args.first(), request.size, &error) ? 0 : fail(error);
+            return sc::renderAll(args.first(), request, &error) ? 0 : fail(error);
         }
         if (auto r = takes(2, "two arguments, PAGE and OUT.png"))
             return *r;

@@ -81,11 +81,37 @@ void useCourseIcon()
     Q_UNUSED(set);
 }
 
+// The screen's pixels: the window is laid out in pixels of size / scale and painted at the
+// scale, as on a high-density screen.
+QImage screenShot(QWidget* top, QSize size, qreal scale)
+{
+    QImage shot(size, QImage::Format_RGB32);
+    shot.setDevicePixelRatio(scale);
+    shot.fill(Qt::black);
+    top->render(&shot);
+    shot.setDevicePixelRatio(1.0);
+    return shot;
+}
+
 } // namespace
 
 bool isRenderSize(QSize size)
 {
     return size.width() >= 1 && size.height() >= 1 && size.width() <= largestRenderSide && size.height() <= largestRenderSide;
+}
+
+bool parseZoom(const QString& text, PageZoom* zoom)
+{
+    if (text == QLatin1String("fit")) {
+        *zoom = PageZoom::fitted();
+        return true;
+    }
+    bool ok = false;
+    const int percent = text.toInt(&ok);
+    if (!ok || percent < smallestRenderZoom || percent > largestRenderZoom)
+        return false;
+    *zoom = PageZoom::fixed(percent / 100.0);
+    return true;
 }
 
 QImage renderPage(const RenderRequest& request, QString* error)
@@ -98,6 +124,8 @@ QImage renderPage(const RenderRequest& request, QString* error)
     useCourseIcon();
     Forms forms(courseWindows());
     bindCourse(forms);
+    forms.setPageZoom(request.zoom);
+    const QSize logical = (QSizeF(request.size) / request.scale).toSize();
     const std::string page = request.page.toStdString();
     const WindowDescription* d = forms.description(page);
     if (!d) {
@@ -108,13 +136,13 @@ QImage renderPage(const RenderRequest& request, QString* error)
     if (d->mdiChild) {
         forms.show("MDIForm1");
         top = forms.mainWindow();
-        if (!fitToScreen(top, QStringLiteral("MDIForm1"), request.size, error))
+        if (!fitToScreen(top, QStringLiteral("MDIForm1"), logical, error))
             return {};
         settle();
         openPage(forms, page);
     } else {
         top = forms.show(page)->frame();
-        if (!fitToScreen(top, request.page, request.size, error))
+        if (!fitToScreen(top, request.page, logical, error))
             return {};
     }
     settle();
@@ -122,7 +150,14 @@ QImage renderPage(const RenderRequest& request, QString* error)
         if (!clickControl(forms, page, click, error))
             return {};
     settle();
-    return top->grab().toImage();
+    // A first paint asks for the pictures that are shown larger than stored; they are drawn in
+    // the background, then painted in.
+    screenShot(top, request.size, request.scale);
+    if (SharpPictures* sharp = forms.sharpPictures()) {
+        sharp->waitForDrawing();
+        settle();
+    }
+    return screenShot(top, request.size, request.scale);
 }
 
 QList<RenderRequest> representativeStates(QSize size)
@@ -130,12 +165,12 @@ QList<RenderRequest> representativeStates(QSize size)
     QList<RenderRequest> states;
     for (const auto& w : courseWindows()) {
         const QString name = QString::fromStdString(w.name);
-        states.append({name, size, {}});
+        states.append({name, size, {}, {}, 1.0});
         QStringList boxes;
         forEachControl(w.controls, [&](const Control& c, const Control*) {
             const QString control = QString::fromStdString(c.fullName().text());
             if (c.kind == ControlKind::OptionButton)
-                states.append({name, size, {control}});
+                states.append({name, size, {control}, {}, 1.0});
             if (c.kind == ControlKind::CheckBox)
                 boxes << control;
         });
@@ -149,7 +184,7 @@ QList<RenderRequest> representativeStates(QSize size)
                 for (int i = 0; i < boxes.size(); ++i)
                     if (mask & (1 << i))
                         chosen << boxes[i];
-                states.append({name, size, chosen});
+                states.append({name, size, chosen, {}, 1.0});
             }
     }
     return states;
@@ -164,12 +199,14 @@ QString stateFileName(const RenderRequest& state)
     return file + QStringLiteral(".png");
 }
 
-bool renderAll(const QString& dir, QSize size, QString* error)
+bool renderAll(const QString& dir, const RenderRequest& look, QString* error)
 {
     QString html = QStringLiteral("<!doctype html><meta charset=utf-8><title>servo course</title>"
                                   "<style>body{font-family:sans-serif;background:#333;color:#eee}"
                                   "figure{display:inline-block;margin:8px}img{width:400px;border:1px solid #888}</style>\n");
-    for (const auto& state : representativeStates(size)) {
+    for (RenderRequest state : representativeStates(look.size)) {
+        state.zoom = look.zoom;
+        state.scale = look.scale;
         const QString file = stateFileName(state);
         const QImage image = renderPage(state, error);
         if (image.isNull() || !writeFile(QDir(dir).filePath(file), encodePng(image), error))

@@ -1,0 +1,153 @@
+// What zooming costs, each figure beside a reference measured in the same run:
+//   rezoom        a page placed again at another zoom and painted (pictures come from the cache
+//                 or stand in enlarged: this is what the learner waits for), against repainting
+//                 the same page unchanged;
+//   drawPicture   a picture drawn afresh at twice its stored size (on the worker thread), against
+//                 drawing it at its stored size;
+//   memory        the resident size with every page open at 200 %, against all open at 100 %.
+// Run: ./build/tests/bench_zoom (QT_QPA_PLATFORM=offscreen).
+#include "shell/course.h"
+#include "pages/page_lifecycle.h"
+#include "shell/page_table.h"
+#include "tools/artwork/artwork.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QMainWindow>
+#include <QTest>
+
+#include <ctime>
+
+using namespace sc;
+
+namespace {
+
+struct Course {
+    Course() : forms(courseWindows())
+    {
+        bindCourse(forms);
+        main = forms.show("MDIForm1")->frame();
+        main->setWindowState(Qt::WindowNoState);
+        main->resize(1024, 768);
+    }
+    Forms forms;
+    QWidget* main;
+};
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i)
+        QApplication::processEvents();
+}
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// Mean milliseconds of this thread's processor time over `runs` runs of fn: what the user-interface
+// thread spends, which a busy machine does not inflate as it does the wall clock.
+template <class Fn> double meanMs(int runs, Fn fn)
+{
+    const double start = threadCpuMs();
+    for (int i = 0; i < runs; ++i)
+        fn();
+    return (threadCpuMs() - start) / runs;
+}
+
+long residentKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+} // namespace
+
+class ZoomBench : public QObject {
+    Q_OBJECT
+private slots:
+    void rezoom()
+    {
+        Course c;
+        QStringList rows;
+        for (const auto& row : pageTable) {
+            const std::string page(row.page);
+            openPage(c.forms, page);
+            settle();
+            // Both zooms painted once, so that their pictures are drawn and cached.
+            for (double z : {2.0, 1.0}) {
+                c.forms.setPageZoom(PageZoom::fixed(z));
+                c.main->grab();
+                c.forms.sharpPictures()->waitForDrawing();
+            }
+            const double repaint = meanMs(10, [&] { c.main->grab(); });
+            bool large = false;
+            const double rezoom = meanMs(10, [&] {
+                large = !large;
+                c.forms.setPageZoom(PageZoom::fixed(large ? 2.0 : 1.0));
+                c.main->grab();
+            });
+            c.forms.setPageZoom({});
+            closePage(c.forms, page);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            rows << QStringLiteral("%1: rezoom %2 ms, repaint %3 ms, ratio %4")
+                        .arg(QString::fromUtf8(row.page.data(), row.page.size()))
+                        .arg(rezoom, 0, 'f', 2).arg(repaint, 0, 'f', 2).arg(rezoom / repaint, 0, 'f', 1);
+        }
+        for (const auto& r : rows)
+            qInfo().noquote() << r;
+    }
+
+    void drawPicture_data()
+    {
+        QTest::addColumn<QString>("file");
+        for (const auto& art : allArtwork())
+            QTest::newRow(art.file.c_str()) << QString::fromStdString(art.file);
+    }
+    void drawPicture()
+    {
+        QFETCH(QString, file);
+        const auto all = allArtwork();
+        const Artwork& art = *findArtwork(all, file.toStdString());
+        const double stored = meanMs(3, [&] { art.draw(); });
+        const double twice = meanMs(3, [&] { drawArtworkAt(art, art.size * 2); });
+        qInfo().noquote() << QStringLiteral("%1: at 200 % %2 ms, stored size %3 ms, ratio %4")
+                                 .arg(file).arg(twice, 0, 'f', 1).arg(stored, 0, 'f', 1).arg(twice / stored, 0, 'f', 1);
+    }
+
+    void memory()
+    {
+        Course c;
+        const auto openAll = [&](double zoom) {
+            c.forms.setPageZoom(PageZoom::fixed(zoom));
+            for (const auto& row : pageTable)
+                openPage(c.forms, std::string(row.page));
+            for (const auto& row : pageTable) {
+                c.forms.show(std::string(row.page));
+                c.main->grab();
+            }
+            c.forms.sharpPictures()->waitForDrawing();
+            for (const auto& row : pageTable) {
+                c.forms.show(std::string(row.page));
+                c.main->grab();
+            }
+            settle();
+            return residentKb();
+        };
+        const long before = residentKb();
+        const long at100 = openAll(1.0);
+        const long at200 = openAll(2.0);
+        qInfo().noquote() << QStringLiteral("resident: before %1 MB, all 27 pages open at 100 % %2 MB, at 200 % %3 MB")
+                                 .arg(before / 1024.0, 0, 'f', 1).arg(at100 / 1024.0, 0, 'f', 1).arg(at200 / 1024.0, 0, 'f', 1);
+    }
+};
+
+QTEST_MAIN(ZoomBench)
+#include "bench_zoom.moc"
