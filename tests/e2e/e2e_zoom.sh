@@ -124,8 +124,10 @@ open_main_circuit() {
 }
 
 # A shot of the main window's client area, once the page has settled (pictures drawn afresh
-# for a new zoom arrive a moment later).
+# for a new zoom arrive a moment later). A press of Shift first: the focus mark shows while the
+# keyboard is in use, so every shot is taken in that state.
 shot() { # file
+    xdotool key shift
     sleep 0.8
     import -window "$(main_window)" "$1" || fail "no screen shot $1"
 }
