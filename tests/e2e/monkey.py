@@ -111,7 +111,10 @@ class Course:
     def start(self):
         self.runs += 1
         self.log = os.path.join(self.logdir, f"run-{self.runs}.log")
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # What the course remembers (the main window's place, the zoom) stays within this monkey
+        # session, carried from run to run as on a learner's desktop, never in the user's own.
+        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   XDG_CONFIG_HOME=os.path.join(self.logdir, "config"))
         with open(self.log, "w") as out:
             self.proc = subprocess.Popen([self.binary], stdout=out, stderr=subprocess.STDOUT, env=env)
         try:
@@ -147,6 +150,11 @@ class Course:
             subprocess.run(["xdotool", "mousemove", "1000", "740", "click", "1"], check=False)
             time.sleep(0.5)
             if not self.ended():
+                # The main window keeps the place a learner gave it, so the click above may miss it:
+                # give it the focus the window manager's Alt+F4 acts on.
+                for window in main_windows(self.proc.pid, "--onlyvisible"):
+                    subprocess.run(["xdotool", "windowactivate", window], capture_output=True, check=False)
+                time.sleep(0.3)
                 subprocess.run(["xdotool", "key", "alt+F4"], check=False)
             for _ in range(100):
                 if self.ended():
@@ -191,6 +199,11 @@ def menu_items(acc, found):
     return found
 
 
+def main_windows(pid, *options):
+    return subprocess.run(["xdotool", "search", *options, "--pid", str(pid), "--name", "^" + MAIN_TITLE],
+                          capture_output=True, text=True, check=False).stdout.split()
+
+
 def bring_back(pid):
     """Restores a main window that a click on the window manager's button minimized, as a taskbar
     would; without a taskbar nothing else can."""
@@ -198,9 +211,7 @@ def bring_back(pid):
                              capture_output=True, text=True, check=False).stdout.split()
     if visible:
         return
-    hidden = subprocess.run(["xdotool", "search", "--pid", str(pid), "--name", "^" + MAIN_TITLE],
-                            capture_output=True, text=True, check=False).stdout.split()
-    for window in hidden:
+    for window in main_windows(pid):
         subprocess.run(["xdotool", "windowactivate", window], capture_output=True, check=False)
     time.sleep(0.3)
 
