@@ -38,13 +38,28 @@ private:
     QTimer* m_timer;
 };
 
-LiveWindowImpl* impl(LiveWindow* w)
-{
-    return static_cast<LiveWindowImpl*>(w);
-}
 } // namespace
 
-Forms::Forms(std::vector<WindowDescription> catalogue, QObject* parent) : QObject(parent), m_catalogue(std::move(catalogue))
+// What the windows' widgets ask of the runtime, passed on to it.
+class FormsHost final : public WindowHost {
+public:
+    explicit FormsHost(Forms& forms) : m_forms(forms) {}
+    void raise(const std::string& window, const std::string& handler, int index) override { m_forms.raise(window, handler, index); }
+    void unload(const std::string& window) override { m_forms.unload(window); }
+    QMdiArea* pageArea() const override { return m_forms.mdiArea(); }
+    std::unique_ptr<Ticker> makeTicker(int intervalMs, std::function<void()> tick) const override
+    {
+        return m_forms.makeTicker(intervalMs, std::move(tick));
+    }
+    const PageZoom& pageZoom() const override { return m_forms.pageZoom(); }
+    SharpPictures* sharpPictures() const override { return m_forms.sharpPictures(); }
+
+private:
+    Forms& m_forms;
+};
+
+Forms::Forms(std::vector<WindowDescription> catalogue, QObject* parent)
+    : QObject(parent), m_catalogue(std::move(catalogue)), m_host(std::make_unique<FormsHost>(*this))
 {
     installAccessibility();
 }
@@ -103,6 +118,11 @@ bool Forms::raise(std::string_view window, std::string_view name, int index, int
 
 LiveWindow* Forms::window(std::string_view name) const
 {
+    return loaded(name);
+}
+
+LiveWindowImpl* Forms::loaded(std::string_view name) const
+{
     const auto it = m_loaded.find(name);
     return it == m_loaded.end() ? nullptr : it->second.get();
 }
@@ -151,7 +171,7 @@ LiveWindow* Forms::load(std::string_view name)
     for (const auto& [handler, fn] : d->handlers)
         own.push_back(handler);
     checkHandlerNames(*d, own); // the bound ones were checked as they were bound
-    auto live = WindowBuilder::build(*this, *d);
+    auto live = WindowBuilder::build(*m_host, *d);
     LiveWindow* raw = live.get();
     m_loaded.emplace(d->name, std::move(live));
     m_loadOrder.push_back(d->name);
@@ -161,9 +181,9 @@ LiveWindow* Forms::load(std::string_view name)
 
 LiveWindow* Forms::show(std::string_view name)
 {
-    LiveWindow* live = load(name);
-    if (!live)
+    if (!load(name))
         return nullptr;
+    LiveWindowImpl* live = loaded(name);
     QWidget* frame = live->frame();
     const bool wasVisible = frame->isVisible();
     const WindowDescription& d = live->description();
@@ -192,7 +212,7 @@ LiveWindow* Forms::show(std::string_view name)
         frame->activateWindow();
     }
     if (!wasVisible) {
-        const auto chain = impl(live)->focusChain();
+        const auto chain = live->focusChain();
         if (!chain.isEmpty())
             chain.first()->setFocus(Qt::TabFocusReason);
     }
@@ -225,7 +245,7 @@ void Forms::unload(std::string_view name)
     m_unloading.erase(key);
     std::erase(m_loadOrder, key);
     if (!node.empty()) {
-        auto* gone = impl(node.mapped().get());
+        LiveWindowImpl* gone = node.mapped().get();
         QPointer<QWidget> frame = gone->frame();
         const bool wasPage = gone->description().mdiChild;
         gone->takeDown();

@@ -2,6 +2,7 @@
 // Every window of the program is registered here from its description; at most one instance each.
 #pragma once
 
+#include "model/live_window.h"
 #include "model/page_description.h"
 #include "model/page_zoom.h"
 #include "model/sharp_pictures.h"
@@ -24,38 +25,8 @@ class QMainWindow;
 
 namespace sc {
 
-// A window that has been loaded: its widgets and the access the handlers need.
-class LiveWindow {
-    Q_DISABLE_COPY_MOVE(LiveWindow) // it owns the window's widgets
-
-public:
-    LiveWindow() = default;
-    virtual ~LiveWindow() = default;
-    virtual const WindowDescription& description() const = 0;
-    const std::string& name() const { return description().name; }
-
-    // The window as the toolkit sees it: the QMdiSubWindow of a page, the top-level otherwise.
-    virtual QWidget* frame() const = 0;
-    // The client area, whose top-left corner is (0, 0) of the description.
-    virtual QWidget* client() const = 0;
-
-    // The widget of a control, or nullptr when the window has no such control.
-    virtual QWidget* control(std::string_view name, int index = -1) const = 0;
-
-    bool visible(std::string_view name, int index = -1) const;
-    void setVisible(std::string_view name, int index, bool visible);
-    int value(std::string_view name, int index = -1) const; // CheckBox 0/1, OptionButton 0/1
-    void setValue(std::string_view name, int index, int value);
-    QImage picture(std::string_view name, int index = -1) const; // Image
-    void setPicture(std::string_view name, int index, const QImage& picture);
-
-    // MDIForm only: a menu item's Enabled.
-    virtual void setMenuEnabled(std::string_view item, bool enabled) = 0;
-    virtual bool menuEnabled(std::string_view item) const = 0;
-
-    // The window's outer width in twips.
-    virtual void setWidth(int twips) = 0;
-};
+class LiveWindowImpl;
+class WindowHost;
 
 class Forms : public QObject {
     Q_OBJECT
@@ -114,9 +85,11 @@ signals:
 
 private:
     const Handler* handler(std::string_view window, std::string_view name) const;
+    LiveWindowImpl* loaded(std::string_view name) const;
     void activateFrontPage();
     std::vector<WindowDescription> m_catalogue;
-    std::map<std::string, std::unique_ptr<LiveWindow>, std::less<>> m_loaded;
+    std::map<std::string, std::unique_ptr<LiveWindowImpl>, std::less<>> m_loaded;
+    std::unique_ptr<WindowHost> m_host; // what the windows it builds may ask of it
     std::vector<std::string> m_loadOrder;
     std::set<std::string, std::less<>> m_unloading;
     std::vector<QPointer<QWidget>> m_dying; // taken down, deleted once their event is done

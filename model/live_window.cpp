@@ -1,5 +1,6 @@
+#include "model/live_window.h"
+
 #include "model/control_widgets.h"
-#include "model/forms.h"
 
 namespace sc {
 

@@ -20,8 +20,8 @@ namespace {
 // The window's own surface: its BackColor, and Form_Click / Form_DblClick where no control covers it.
 class ClientArea : public QWidget {
 public:
-    ClientArea(Forms& forms, const WindowDescription& d, QWidget* parent)
-        : QWidget(parent), m_forms(forms), m_name(d.name), m_back(d.effectiveBackColor())
+    ClientArea(WindowHost& host, const WindowDescription& d, QWidget* parent)
+        : QWidget(parent), m_host(host), m_name(d.name), m_back(d.effectiveBackColor())
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
     }
@@ -35,71 +35,71 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-            m_forms.raise(m_name, "Form_Click");
+            m_host.raise(m_name, "Form_Click");
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override
     {
         if (e->button() == Qt::LeftButton)
-            m_forms.raise(m_name, "Form_DblClick");
+            m_host.raise(m_name, "Form_DblClick");
     }
     void closeEvent(QCloseEvent* e) override // top-level forms: the close box means Unload
     {
         e->ignore();
-        guarded(m_name + ": closing", [&] { m_forms.unload(m_name); });
+        guarded(m_name + ": closing", [&] { m_host.unload(m_name); });
     }
 
 private:
-    Forms& m_forms;
+    WindowHost& m_host;
     std::string m_name;
     Colour m_back;
 };
 
 class PageFrame : public QMdiSubWindow {
 public:
-    PageFrame(Forms& forms, std::string name) : m_forms(forms), m_name(std::move(name)) {}
+    PageFrame(WindowHost& host, std::string name) : m_host(host), m_name(std::move(name)) {}
 
 protected:
     void closeEvent(QCloseEvent* e) override // close box, window menu, Ctrl+F4: all mean Unload
     {
         e->ignore();
-        guarded(m_name + ": closing", [&] { m_forms.unload(m_name); });
+        guarded(m_name + ": closing", [&] { m_host.unload(m_name); });
     }
 
 private:
-    Forms& m_forms;
+    WindowHost& m_host;
     std::string m_name;
 };
 
 class MainFrame : public QMainWindow {
 public:
-    MainFrame(Forms& forms, std::string name) : m_forms(forms), m_name(std::move(name)) {}
+    MainFrame(WindowHost& host, std::string name) : m_host(host), m_name(std::move(name)) {}
 
 protected:
     void closeEvent(QCloseEvent* e) override
     {
         e->ignore();
-        guarded(m_name + ": closing", [&] { m_forms.unload(m_name); });
+        guarded(m_name + ": closing", [&] { m_host.unload(m_name); });
     }
 
 private:
-    Forms& m_forms;
+    WindowHost& m_host;
     std::string m_name;
 };
 
 // The menu tree of an MDIForm: each item's Click is raised by the item's name.
-void addMenuItems(Forms& forms, const std::string& window, LiveWindowImpl& live, QWidget* into, const std::vector<MenuItem>& items)
+void addMenuItems(WindowHost& host, const std::string& window, LiveWindowImpl& live, QWidget* into, const std::vector<MenuItem>& items)
 {
     for (const auto& item : items) {
         const QString text = QString::fromStdString(item.caption);
         QAction* action = nullptr;
         if (item.submenu) {
             auto* menu = new QMenu(text, into);
-            addMenuItems(forms, window, live, menu, item.children);
+            addMenuItems(host, window, live, menu, item.children);
             action = menu->menuAction();
         } else {
             action = new QAction(text, into);
             QObject::connect(action, &QAction::triggered, into,
-                             [&forms, window, handler = item.name + "_Click"] { forms.raise(window, handler); });
+                             [&host, window, handler = item.name + "_Click"] { host.raise(window, handler); });
         }
         action->setObjectName(QString::fromStdString(item.name));
         action->setEnabled(item.enabled);
@@ -109,9 +109,9 @@ void addMenuItems(Forms& forms, const std::string& window, LiveWindowImpl& live,
 }
 
 // The main window: its menu bar and the page area where the pages open.
-void buildMainFrame(Forms& forms, const WindowDescription& d, LiveWindowImpl& live)
+void buildMainFrame(WindowHost& host, const WindowDescription& d, LiveWindowImpl& live)
 {
-    auto* main = new MainFrame(forms, d.name);
+    auto* main = new MainFrame(host, d.name);
     main->setWindowTitle(QString::fromStdString(d.caption));
     auto* area = new QMdiArea(main);
     area->setObjectName(QStringLiteral("MDIClient"));
@@ -119,7 +119,7 @@ void buildMainFrame(Forms& forms, const WindowDescription& d, LiveWindowImpl& li
     area->setBackground(resolveColour(d.effectiveBackColor(), area->palette()));
     main->setCentralWidget(area);
     main->resize(live.metrics().size(d.clientWidth, d.clientHeight));
-    addMenuItems(forms, d.name, live, main->menuBar(), d.menu);
+    addMenuItems(host, d.name, live, main->menuBar(), d.menu);
     live.setWidgets(main, area);
 }
 
@@ -139,15 +139,15 @@ QSize controlsReach(const std::vector<Control>& controls)
 
 // A page: a sub-window of the main window's page area, hidden until Show. The client area sits
 // in a scrolling frame, which also fits the page when the zoom says so.
-QWidget* buildPageFrame(Forms& forms, const WindowDescription& d, LiveWindowImpl& live)
+QWidget* buildPageFrame(WindowHost& host, const WindowDescription& d, LiveWindowImpl& live)
 {
-    auto* area = forms.mdiArea();
+    auto* area = host.pageArea();
     Q_ASSERT(area);
-    auto* sub = new PageFrame(forms, d.name);
+    auto* sub = new PageFrame(host, d.name);
     const QSize reach = controlsReach(d.controls);
     auto* viewport = new PageViewport(reach, reach.expandedTo(QSize(d.clientWidth, d.clientHeight)), live.metrics().dpi(),
                                       live.metrics().zoom(), [window = &live](double f) { window->relayout(f); });
-    auto* client = new ClientArea(forms, d, nullptr);
+    auto* client = new ClientArea(host, d, nullptr);
     setZoomOf(client, live.metrics().zoom());
     viewport->setWidget(client);
     sub->setWidget(viewport);
@@ -165,9 +165,9 @@ QWidget* buildPageFrame(Forms& forms, const WindowDescription& d, LiveWindowImpl
 }
 
 // Any other form: a top-level window, frameless when it has neither caption nor control box.
-QWidget* buildTopLevel(Forms& forms, const WindowDescription& d, LiveWindowImpl& live)
+QWidget* buildTopLevel(WindowHost& host, const WindowDescription& d, LiveWindowImpl& live)
 {
-    auto* client = new ClientArea(forms, d, nullptr);
+    auto* client = new ClientArea(host, d, nullptr);
     if (d.caption.empty() && !d.controlBox)
         client->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     client->setWindowTitle(QString::fromStdString(d.caption));
@@ -178,29 +178,29 @@ QWidget* buildTopLevel(Forms& forms, const WindowDescription& d, LiveWindowImpl&
 
 } // namespace
 
-std::unique_ptr<LiveWindowImpl> WindowBuilder::build(Forms& forms, const WindowDescription& d)
+std::unique_ptr<LiveWindowImpl> WindowBuilder::build(WindowHost& host, const WindowDescription& d)
 {
     // A page is built at the chosen zoom; a fitted one at the stored size, and fitted as soon as
     // its frame knows its size.
-    const PageZoom zoom = forms.pageZoom();
+    const PageZoom zoom = host.pageZoom();
     const double factor = d.mdiChild && !zoom.fit ? zoom.factor : 1.0;
     auto live = std::make_unique<LiveWindowImpl>(d, WindowMetrics::forScreen().zoomed(factor));
     QWidget* container = nullptr;
     if (d.kind == WindowKind::MDIForm)
-        buildMainFrame(forms, d, *live);
+        buildMainFrame(host, d, *live);
     else if (d.mdiChild)
-        container = buildPageFrame(forms, d, *live);
+        container = buildPageFrame(host, d, *live);
     else
-        container = buildTopLevel(forms, d, *live);
+        container = buildTopLevel(host, d, *live);
     live->frame()->setObjectName(QString::fromStdString(d.name));
 
     if (container) {
         BuildContext ctx{
             d, live->metrics(),
-            [&forms, name = d.name](const Control& c, const char* event) { forms.raise(name, c.name + "_" + event, c.index); },
-            [&forms](int interval, std::function<void()> tick) { return forms.makeTicker(interval, std::move(tick)); },
+            [&host, name = d.name](const Control& c, const char* event) { host.raise(name, c.name + "_" + event, c.index); },
+            [&host](int interval, std::function<void()> tick) { return host.makeTicker(interval, std::move(tick)); },
             [w = live.get()](const Control& c, QWidget* widget, bool takesFocus) { w->addControl(c, widget, takesFocus); },
-            forms.sharpPictures(),
+            host.sharpPictures(),
         };
         buildControls(ctx, d.controls, container);
         live->setTabOrder();

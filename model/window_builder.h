@@ -1,19 +1,40 @@
 // Builds the live widgets of one window from its description (Load), and takes them down again.
+// The runtime (forms.h) uses the builder; the builder reaches the runtime only through WindowHost.
 #pragma once
 
-#include "model/forms.h"
+#include "model/live_window.h"
+#include "model/ticker.h"
 #include "model/page_zoom.h"
 #include "model/window_metrics.h"
 
 #include <QAction>
 #include <QMdiSubWindow>
+#include <QPointer>
 
+#include <functional>
 #include <map>
+#include <memory>
 #include <utility>
+
+class QMdiArea;
 
 namespace sc {
 
 class PageViewport;
+class SharpPictures;
+
+// What a window's widgets ask of the runtime that loaded it: events by name, Unload by the
+// close box, the page area a page opens in, timers, the zoom pages open at and the sharp pictures.
+class WindowHost {
+public:
+    virtual ~WindowHost() = default;
+    virtual void raise(const std::string& window, const std::string& handler, int index = -1) = 0;
+    virtual void unload(const std::string& window) = 0;
+    virtual QMdiArea* pageArea() const = 0;
+    virtual std::unique_ptr<Ticker> makeTicker(int intervalMs, std::function<void()> tick) const = 0;
+    virtual const PageZoom& pageZoom() const = 0;
+    virtual SharpPictures* sharpPictures() const = 0;
+};
 
 class LiveWindowImpl final : public LiveWindow {
     Q_DISABLE_COPY_MOVE(LiveWindowImpl)
@@ -62,7 +83,7 @@ private:
 
 class WindowBuilder {
 public:
-    static std::unique_ptr<LiveWindowImpl> build(Forms& forms, const WindowDescription& d);
+    static std::unique_ptr<LiveWindowImpl> build(WindowHost& host, const WindowDescription& d);
 };
 
 } // namespace sc
