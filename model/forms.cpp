@@ -286,13 +286,13 @@ void Forms::setPageZoom(const PageZoom& zoom)
     m_pageZoom = zoom;
     for (auto& [name, live] : m_loaded)
         if (live->description().mdiChild)
-            impl(live.get())->setZoom(zoom);
+            live->setZoom(zoom);
 }
 
 double Forms::zoomOf(std::string_view page) const
 {
-    LiveWindow* live = window(page);
-    return live ? impl(live)->zoomFactor() : 1.0;
+    const LiveWindowImpl* live = loaded(page);
+    return live ? live->zoomFactor() : 1.0;
 }
 
 double Forms::shownZoom() const
