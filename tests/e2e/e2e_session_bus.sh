@@ -28,9 +28,14 @@ run_course() { # case name, bus address
 
     xdotool mousemove 100 300 click 1
     wait_for_title "$main_title" "$name: after clicking the title picture"
-    xdotool key alt && sleep 0.2 && xdotool key Right Down && sleep 0.3 && xdotool key Return
+    # Waits for each menu to show rather than for a fixed time: under load the keys would
+    # otherwise reach a menu bar that has not opened yet.
+    xdotool key alt Right Down
+    wait_for_menus 1 "$pid" "$name: the menu 概述"
+    xdotool key Return
     wait_for_title "$main_title - [伺服驱动器]" "$name: after choosing 伺服驱动器"
-    xdotool key alt && sleep 0.2 && xdotool key Return # 退出
+    wait_for_menus 0 "$pid" "$name: the menus close"
+    xdotool key alt Return # 退出
     for _ in $(seq 50); do running "$pid" || break; sleep 0.1; done
     running "$pid" && fail "$name: the program still runs after 退出"
     wait "$pid"
