@@ -5,6 +5,7 @@
 #include "model/label_layout.h"
 #include "model/forms.h"
 #include "pages/parameters/parameters_pages.h"
+#include "support/test_support.h"
 
 #include <QMainWindow>
 #include <QTest>
@@ -16,15 +17,8 @@ namespace {
 // The sixteen cards under a bare main window, which is all a card needs to open.
 std::vector<WindowDescription> catalogue()
 {
-    WindowDescription main;
-    main.name = "MDIForm1";
-    main.kind = WindowKind::MDIForm;
-    main.caption = "main";
-    main.clientWidth = 11880;
-    main.clientHeight = 8880;
-    main.windowState = 2;
     auto all = parameterPages();
-    all.insert(all.begin(), main);
+    all.insert(all.begin(), test::mainWindow({}, "MDIForm1"));
     return all;
 }
 

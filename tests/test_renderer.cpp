@@ -19,15 +19,7 @@ namespace {
 
 WindowDescription mainForm()
 {
-    WindowDescription w;
-    w.name = "Main";
-    w.kind = WindowKind::MDIForm;
-    w.caption = "Main";
-    w.windowState = 2;
-    w.clientWidth = 4680;
-    w.clientHeight = 3195;
-    w.menu = {{"Open", "Open", true, false, {}}};
-    return w;
+    return test::mainWindow({{"Open", "Open", true, false, {}}});
 }
 
 // Two overlapping labels, a line, a frame holding two options and a label reaching past it,

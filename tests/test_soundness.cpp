@@ -29,14 +29,7 @@ namespace {
 
 WindowDescription mainForm()
 {
-    WindowDescription w;
-    w.name = "Main";
-    w.kind = WindowKind::MDIForm;
-    w.caption = "Main";
-    w.clientWidth = 4680;
-    w.clientHeight = 3195;
-    w.menu = {{"Open", "Open", true, false, {}}, {"Group", "Group", true, true, {{"Inner_1", "Inner", true, false, {}}}}};
-    return w;
+    return test::mainWindow({{"Open", "Open", true, false, {}}, {"Group", "Group", true, true, {{"Inner_1", "Inner", true, false, {}}}}});
 }
 
 // A close button, a label, an option array in a frame, a picture and a timer.

@@ -7,9 +7,24 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace sc::test {
+
+// A bare main window for a hand-written catalogue: maximized, with the menu a test needs.
+inline WindowDescription mainWindow(std::vector<MenuItem> menu = {}, std::string name = "Main")
+{
+    WindowDescription w;
+    w.name = std::move(name);
+    w.kind = WindowKind::MDIForm;
+    w.caption = w.name;
+    w.windowState = 2;
+    w.clientWidth = 4680;
+    w.clientHeight = 3195;
+    w.menu = std::move(menu);
+    return w;
+}
 
 // Stands in for QTimer: ticks only when the test advances time.
 class ManualClock {
