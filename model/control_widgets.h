@@ -48,6 +48,8 @@ public:
     QImage picture() const;
     QSize pictureSize() const;
     void setPicture(const QImage& picture); // its words (if any) with it
+    // What it paints, in device pixels at its size (the stored picture's own when not stretched).
+    const QPixmap& shownPixels() const { return m_shown; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -56,12 +58,13 @@ protected:
 
 private:
     void describePicture();
+    void setShown(QPixmap shown);
 
     const Control& m_control;
     EventSink m_sink;
-    SharpPictures* m_sharp;
+    QPointer<SharpPictures> m_sharp;
     mutable std::optional<QImage> m_picture; // unset: the stored picture, not decoded yet
-    QPixmap m_shown; // at the current size and device pixel ratio
+    QPixmap m_shown;
     bool m_shownFinal = true; // not an enlarged stand-in waiting for its drawing
     bool m_pressed = false;
 };
@@ -80,6 +83,7 @@ protected:
 class GraphicalButtonWidget : public QAbstractButton {
 public:
     GraphicalButtonWidget(const Control& c, QImage picture, QWidget* parent, SharpPictures* sharp = nullptr);
+    ~GraphicalButtonWidget() override;
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -87,7 +91,7 @@ protected:
 private:
     QPixmap pictureAt(QSize logical, qreal dpr);
     const Control& m_control;
-    SharpPictures* m_sharp;
+    QPointer<SharpPictures> m_sharp;
     QImage m_source;
     QPixmap m_picture;
     bool m_pictureFinal = true; // not a stand-in waiting for its drawing

@@ -2,6 +2,7 @@
 #include "model/control_widgets.h"
 #include "model/keyboard_focus.h"
 #include "model/picture_source.h"
+#include "model/shown_pictures.h"
 
 #include <QPainter>
 #include <qdrawutil.h>
@@ -17,15 +18,23 @@ GraphicalButtonWidget::GraphicalButtonWidget(const Control& c, QImage picture, Q
     watchKeyboardUse();
 }
 
+GraphicalButtonWidget::~GraphicalButtonWidget()
+{
+    m_picture = QPixmap();
+    if (m_sharp)
+        m_sharp->releaseUnshown();
+}
+
 // At the stored size the picture itself; larger, drawn afresh for the device pixels it covers
-// (the enlarged picture stands in until that is ready).
+// (the enlarged picture stands in until that is ready). Device pixels either way: it is drawn
+// into the rectangle it covers.
 QPixmap GraphicalButtonWidget::pictureAt(QSize logical, qreal dpr)
 {
     const QSize device = (QSizeF(logical) * dpr).toSize();
     m_pictureFinal = device == m_source.size();
     if (m_pictureFinal)
         return QPixmap::fromImage(m_source);
-    QImage drawn;
+    QPixmap drawn;
     if (m_sharp && device.width() > m_source.width()) {
         QPointer<GraphicalButtonWidget> self(this);
         drawn = m_sharp->find(pictureSource(m_source).toStdString(), device, this, [self] {
@@ -34,9 +43,7 @@ QPixmap GraphicalButtonWidget::pictureAt(QSize logical, qreal dpr)
         });
     }
     m_pictureFinal = !drawn.isNull();
-    QPixmap pixmap = QPixmap::fromImage(!drawn.isNull() ? drawn : m_source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-    pixmap.setDevicePixelRatio(dpr);
-    return pixmap;
+    return m_pictureFinal ? drawn : QPixmap::fromImage(m_source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void GraphicalButtonWidget::paintEvent(QPaintEvent*)
@@ -48,8 +55,12 @@ void GraphicalButtonWidget::paintEvent(QPaintEvent*)
     if (!m_source.isNull()) {
         const double zoom = zoomOf(this);
         const QSize s = (QSizeF(m_source.size()) * zoom).toSize();
-        if (!m_pictureFinal || m_picture.size() != (QSizeF(s) * p.device()->devicePixelRatioF()).toSize())
-            m_picture = pictureAt(s, p.device()->devicePixelRatioF());
+        const qreal dpr = devicePixelRatioOf(p);
+        if (!m_pictureFinal || m_picture.size() != (QSizeF(s) * dpr).toSize()) {
+            m_picture = pictureAt(s, dpr);
+            if (m_sharp) // the size it showed before may be shown by none now
+                m_sharp->releaseUnshown();
+        }
         const QPoint at((width() - s.width()) / 2 + (pressed ? 1 : 0), (height() - s.height()) / 2 + (pressed ? 1 : 0));
         p.drawPixmap(QRect(at, s), m_picture);
     }

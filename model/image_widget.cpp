@@ -23,8 +23,17 @@ ImageWidget::ImageWidget(const Control& c, EventSink sink, QWidget* parent, Shar
 
 ImageWidget::~ImageWidget()
 {
-    m_shown = QPixmap();
+    setShown(QPixmap());
+}
+
+// What it showed before may be shown by no control now: dropped, so that stepping through the
+// zoom levels leaves no enlarged or drawn sizes behind beyond the sharp pictures' budget.
+void ImageWidget::setShown(QPixmap shown)
+{
+    m_shown = std::move(shown);
     releaseUnshownPictures();
+    if (m_sharp)
+        m_sharp->releaseUnshown();
 }
 
 QImage ImageWidget::picture() const
@@ -46,8 +55,7 @@ QSize ImageWidget::pictureSize() const
 void ImageWidget::setPicture(const QImage& picture)
 {
     m_picture = picture;
-    m_shown = QPixmap();
-    releaseUnshownPictures();
+    setShown(QPixmap());
     describePicture();
     update();
 }
@@ -66,15 +74,16 @@ void ImageWidget::describePicture()
 void ImageWidget::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    // The painter's device, not the screen: a render into a high-density image counts too.
-    const qreal dpr = p.device()->devicePixelRatioF();
-    // Scale once per size and screen; repainting only blits. Separate factors: never letterboxed.
+    // What is painted on, not the screen: a render into a high-density image counts too.
+    const qreal dpr = devicePixelRatioOf(p);
+    // Scaled once per size and screen, in device pixels; repainting only blits. Separate factors:
+    // never letterboxed.
     const QSize target = m_control.stretch ? (QSizeF(size()) * dpr).toSize() : QSize();
     const bool stale = m_shown.isNull() || (target.isValid() && m_shown.size() != target);
     if (stale || !m_shownFinal) {
         // More device pixels than the stored size gives: drawn afresh, once that is ready.
         const bool larger = target.isValid() && m_sharp && zoomOf(this) * dpr > 1.001;
-        QImage sharp;
+        QPixmap sharp;
         if (larger) {
             const std::string source = m_picture ? pictureSource(*m_picture).toStdString() : m_control.picture;
             QPointer<ImageWidget> self(this);
@@ -83,23 +92,21 @@ void ImageWidget::paintEvent(QPaintEvent*)
                     self->update();
             });
         }
-        if (!sharp.isNull()) {
-            m_shown = QPixmap::fromImage(sharp);
-            m_shown.setDevicePixelRatio(dpr);
-        } else if (stale) {
-            if (m_picture) // set at run time: this control's own
-                m_shown = m_picture->isNull() ? QPixmap()
-                                              : QPixmap::fromImage(target.isValid() ? m_picture->scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : *m_picture);
-            else // the stored picture, shared with any other control showing it at this size
-                m_shown = shownPicture(m_control.picture, target);
-            if (target.isValid())
-                m_shown.setDevicePixelRatio(dpr);
-        }
+        if (!sharp.isNull())
+            setShown(sharp); // the cache's own pixels, shared with every control showing them
+        else if (stale && m_picture) // set at run time: this control's own
+            setShown(m_picture->isNull() ? QPixmap()
+                                         : QPixmap::fromImage(target.isValid() ? m_picture->scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : *m_picture));
+        else if (stale) // the stored picture, shared with any other control showing it at this size
+            setShown(shownPicture(m_control.picture, target));
         m_shownFinal = !larger || !sharp.isNull();
     }
     if (m_shown.isNull())
         return;
-    p.drawPixmap(0, 0, m_shown);
+    if (target.isValid())
+        drawDevicePixels(p, {}, m_shown);
+    else
+        p.drawPixmap(0, 0, m_shown);
 }
 
 void ImageWidget::mousePressEvent(QMouseEvent* e)

@@ -3,6 +3,9 @@
 #include "model/event_guard.h"
 #include "model/picture_source.h"
 
+#include <QPaintEngine>
+#include <QPainter>
+
 #include <map>
 #include <set>
 #include <utility>
@@ -45,6 +48,19 @@ QPixmap shownPicture(const std::string& resource, QSize size)
     if (!picture.isNull())
         pictures.emplace(key, picture);
     return picture;
+}
+
+qreal devicePixelRatioOf(const QPainter& painter)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* target = engine && engine->paintDevice() ? engine->paintDevice() : painter.device();
+    return target->devicePixelRatioF();
+}
+
+void drawDevicePixels(QPainter& painter, QPointF at, const QPixmap& picture)
+{
+    const QSizeF covered = QSizeF(picture.size()) / devicePixelRatioOf(painter);
+    painter.drawPixmap(QRectF(at, covered), picture, QRectF(picture.rect()));
 }
 
 void releaseUnshownPictures()

@@ -1,9 +1,12 @@
 // Pictures shown with more device pixels than stored are drawn afresh from their drawings: a
 // one-pixel line stays narrow at 200 % where the enlarged bitmap smears it; each size is drawn
-// once; the drawing never holds up painting.
+// once and its pixels are shared by every control showing it; what no control shows any more is
+// kept only within a budget; the drawing never holds up painting.
+#include "model/control_widgets.h"
 #include "model/forms.h"
 #include "shell/course.h"
 #include "shell/course_pictures.h"
+#include "shell/zoom_levels.h"
 #include "pages/course_page.h"
 #include "pages/page_lifecycle.h"
 #include "tools/artwork/artwork.h"
@@ -141,6 +144,88 @@ private slots:
         const QImage again = c.picture("frm主回路", 2.0);
         QCOMPARE(drawings.load(), 2); // kept from before
         QVERIFY(!again.isNull());
+    }
+
+    // Controls showing one picture at one size show one pixel buffer, the cache's, whether the
+    // device pixels come from the zoom or from the screen's scale: no copy each.
+    void controlsShowingOnePictureShareItsPixels_data()
+    {
+        QTest::addColumn<double>("zoom");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("zoom 200 %") << 2.0 << 1.0;
+        QTest::newRow("screen at 150 %") << 1.0 << 1.5;
+        QTest::newRow("zoom 150 % on a screen at 200 %") << 1.5 << 2.0;
+    }
+    void controlsShowingOnePictureShareItsPixels()
+    {
+        QFETCH(double, zoom);
+        QFETCH(double, scale);
+        const QImage stored(QString::fromUtf8(mainCircuit));
+        const int w = stored.width() * 15, h = stored.height() * 15;
+        Runtime c({mainForm(), Page("Twins", "Twins", "", 2 * w, h, {},
+                                    {Image("Image1", 0, 0, w, h, mainCircuit).stretched(),
+                                     Image("Image2", w, 0, w, h, mainCircuit).stretched()})},
+                  coursePictureDrawing());
+        c.forms.setPageZoom(PageZoom::fixed(zoom));
+        c.forms.show("Twins");
+        settle();
+        std::vector<const ImageWidget*> twins;
+        for (const char* name : {"Image1", "Image2"})
+            twins.push_back(static_cast<const ImageWidget*>(c.forms.window("Twins")->control(name)));
+        const auto paintAll = [&] {
+            for (const ImageWidget* image : twins) {
+                QImage canvas((QSizeF(image->size()) * scale).toSize(), QImage::Format_RGB32);
+                canvas.setDevicePixelRatio(scale);
+                const_cast<ImageWidget*>(image)->render(&canvas);
+            }
+        };
+        paintAll();
+        c.forms.sharpPictures()->waitForDrawing();
+        settle();
+        paintAll();
+
+        const QSize device = (QSizeF(twins[0]->size()) * scale).toSize();
+        const QPixmap kept = c.forms.sharpPictures()->find(mainCircuit, device, nullptr, {});
+        QVERIFY(!kept.isNull());
+        QCOMPARE(twins[0]->shownPixels().size(), device);
+        QCOMPARE(twins[0]->shownPixels().cacheKey(), kept.cacheKey());
+        QCOMPARE(twins[1]->shownPixels().cacheKey(), kept.cacheKey());
+        // Held once for both (the window's own paint at the screen's scale may have left another size).
+        const SharpPictures* sharp = c.forms.sharpPictures();
+        QCOMPARE(sharp->keptBytes() - sharp->unshownBytes(), qint64(device.width()) * device.height() * 4);
+    }
+
+    // Stepping through every zoom level draws each size once and keeps what is shown; of the
+    // sizes no control shows any more, no more than the budget is kept.
+    void steppingThroughEveryLevelStaysWithinTheBudget()
+    {
+        std::atomic<int> drawings = 0;
+        const PictureDrawing course = coursePictureDrawing();
+        Runtime c(courseWindows(), [&](const std::string& resource, QSize pixels) {
+            drawings += resource == mainCircuit; // the close button's are drawn too
+            return course(resource, pixels);
+        });
+        SharpPictures* sharp = c.forms.sharpPictures();
+        const QSize stored = QImage(QString::fromUtf8(mainCircuit)).size();
+        int larger = 0;
+        qint64 drawnBytes = 0;
+        for (const int percent : zoomLevels) {
+            const QImage shown = c.picture("frm主回路", percent / 100.0);
+            if (percent > 100) {
+                ++larger;
+                drawnBytes += qint64(shown.width()) * shown.height() * 4;
+            }
+            QCOMPARE(drawings.load(), larger);
+            QCOMPARE_LE(sharp->unshownBytes(), SharpPictures::unshownBudgetBytes);
+        }
+        QCOMPARE_GT(drawnBytes, SharpPictures::unshownBudgetBytes); // else the budget was never tested
+        QCOMPARE_GT(sharp->keptBytes(), 4 * 4 * qint64(stored.width()) * stored.height() - 1); // 400 % is shown
+
+        c.picture("frm主回路", 1.0);
+        QCOMPARE_LE(sharp->keptBytes(), SharpPictures::unshownBudgetBytes);
+        closePage(c.forms, "frm主回路");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE_LE(sharp->keptBytes(), SharpPictures::unshownBudgetBytes);
     }
 
     // Painting at a new zoom does not wait for the drawing: the enlarged bitmap stands in.
