@@ -1,17 +1,23 @@
 #include "model/control_kinds.h"
 
+#include "model/controls.h"
+
 #include <algorithm>
 #include <stdexcept>
 
 namespace sc {
 
-// Each kind's builder and placement live in its widget file.
+// Each kind's builder, placement and plain counterpart live in its widget file.
 QWidget* buildLabel(BuildContext&, const Control&, QWidget*);
+void plainLabel(const Control&, const WindowMetrics&, PlainWidget&);
 QWidget* buildImage(BuildContext&, const Control&, QWidget*);
 QRect placeImage(const WindowMetrics&, const Control&, const QWidget*);
+void plainImage(const Control&, const WindowMetrics&, PlainWidget&);
 QWidget* buildLine(BuildContext&, const Control&, QWidget*);
 QRect placeLine(const WindowMetrics&, const Control&, const QWidget*);
+void plainLine(const Control&, const WindowMetrics&, PlainWidget&);
 QWidget* buildGraphicalButton(BuildContext&, const Control&, QWidget*);
+void plainGraphicalButton(const Control&, const WindowMetrics&, PlainWidget&);
 QWidget* buildToggle(BuildContext&, const Control&, QWidget*);
 QWidget* buildFrame(BuildContext&, const Control&, QWidget*);
 QWidget* buildPictureBox(BuildContext&, const Control&, QWidget*);
@@ -24,16 +30,16 @@ constexpr unsigned box = place | size;
 constexpr unsigned text = caption | font | foreColor;
 
 const std::vector<ControlKindRow> rows = {
-    // kind                        name             builder               placement   Tab    accessible role           properties                                                                   events
-    {ControlKind::Label,         "Label",         buildLabel,           nullptr,    false, QAccessible::StaticText,  box | text | backColor | visible | tabIndex,                                 {}},
-    {ControlKind::Image,         "Image",         buildImage,           placeImage, false, QAccessible::Graphic,     box | stretch | picture | visible,                                          {"Click"}},
-    {ControlKind::Line,          "Line",          buildLine,            placeLine,  false, QAccessible::NoRole,      lineEnds | foreColor | visible,                                             {}},
-    {ControlKind::CommandButton, "CommandButton", buildGraphicalButton, nullptr,    true,  QAccessible::Button,      box | style | caption | font | backColor | picture | visible | tabIndex,    {"Click"}},
-    {ControlKind::CheckBox,      "CheckBox",      buildToggle,          nullptr,    true,  QAccessible::CheckBox,    box | text | backColor | visible | tabIndex,                                 {"Click"}},
-    {ControlKind::OptionButton,  "OptionButton",  buildToggle,          nullptr,    true,  QAccessible::RadioButton, box | text | backColor | visible | tabIndex,                                 {"Click"}},
-    {ControlKind::Frame,         "Frame",         buildFrame,           nullptr,    false, QAccessible::Grouping,    box | text | backColor | visible | tabIndex | children,                      {}},
-    {ControlKind::PictureBox,    "PictureBox",    buildPictureBox,      nullptr,    true,  QAccessible::NoRole,      box | backColor | visible | tabIndex | children,                             {}},
-    {ControlKind::Timer,         "Timer",         buildTimer,           nullptr,    false, QAccessible::NoRole,      place | timing,                                                              {"Timer"}},
+    // kind                 builder               placement   Tab    accessible role           properties                                                                  events     plain-Qt counterpart
+    {kind::Label,         buildLabel,           nullptr,    false, QAccessible::StaticText,  box | text | backColor | visible | tabIndex,                                {},        {"QLabel", plainLabel}},
+    {kind::Image,         buildImage,           placeImage, false, QAccessible::Graphic,     box | stretch | picture | describedByPicture | visible,                          {"Click"}, {"QLabel", plainImage}},
+    {kind::Line,          buildLine,            placeLine,  false, QAccessible::NoRole,      lineEnds | foreColor | visible,                                            {},        {"QFrame", plainLine}},
+    {kind::CommandButton, buildGraphicalButton, nullptr,    true,  QAccessible::Button,      box | style | caption | font | backColor | picture | visible | tabIndex,   {"Click"}, {"QPushButton", plainGraphicalButton}},
+    {kind::CheckBox,      buildToggle,          nullptr,    true,  QAccessible::CheckBox,    box | text | backColor | visible | tabIndex,                                {"Click"}, {"QCheckBox", nullptr}},
+    {kind::OptionButton,  buildToggle,          nullptr,    true,  QAccessible::RadioButton, box | text | backColor | visible | tabIndex,                                {"Click"}, {"QRadioButton", nullptr}},
+    {kind::Frame,         buildFrame,           nullptr,    false, QAccessible::Grouping,    box | text | backColor | visible | tabIndex | children,                     {},        {"QGroupBox", nullptr}},
+    {kind::PictureBox,    buildPictureBox,      nullptr,    true,  QAccessible::NoRole,      box | backColor | visible | tabIndex | children,                            {},        {"QFrame", nullptr}},
+    {kind::Timer,         buildTimer,           nullptr,    false, QAccessible::NoRole,      place | timing,                                                             {"Timer"}, {nullptr, nullptr}},
 };
 
 } // namespace
@@ -47,13 +53,18 @@ const ControlKindRow& controlKind(ControlKind k)
 {
     const auto it = std::ranges::find(rows, k, &ControlKindRow::kind);
     if (it == rows.end())
-        throw std::logic_error("a control kind without its row: " + std::to_string(int(k)));
+        throw std::logic_error("a control kind without its row: " + std::string(k.name));
     return *it;
 }
 
-const char* kindName(ControlKind k)
+QSize reachOf(const Control& c)
 {
-    return controlKind(k).name;
+    const ControlKindRow& row = controlKind(c.kind);
+    if (row.has(property::lineEnds))
+        return {std::max(c.x1, c.x2), std::max(c.y1, c.y2)};
+    if (row.has(property::size))
+        return {c.left + c.width, c.top + c.height};
+    return {0, 0};
 }
 
 } // namespace sc

@@ -1,17 +1,19 @@
-// The one table of control kinds. A row says what a kind is called, how its widget is built,
-// whether Tab reaches it, what a screen reader calls it, which properties it has and which events
-// it raises. What every
-// control has (place, font, colours, visibility, name) is applied once, by applyCommonProperties;
-// a kind's builder does only what is its own.
+// The one table of control kinds. A row says which kind it is, how its widget is built, whether
+// Tab reaches it, what a screen reader calls it, which properties it has, which events it raises
+// and which plain Qt widget stands in for it. What every control has (place, font, colours,
+// visibility, name) is applied once, by applyCommonProperties; a kind's builder does only what is
+// its own. Code outside a kind's own file asks its row, never which kind it is.
 #pragma once
 
 #include "model/page_description.h"
+#include "model/plain_widget.h"
 #include "model/sharp_pictures.h"
 #include "model/ticker.h"
 #include "model/window_metrics.h"
 
 #include <QAccessible>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -51,6 +53,7 @@ enum : unsigned {
     style = 1u << 11,
     timing = 1u << 12, // interval, enabled
     children = 1u << 13,
+    describedByPicture = 1u << 14, // its picture's words are its accessible name and description
 };
 } // namespace property
 
@@ -58,19 +61,29 @@ using ControlBuilder = QWidget* (*)(BuildContext&, const Control&, QWidget* pare
 // Where a control sits in its container, in pixels; nullptr in a row means its box.
 using ControlPlacement = QRect (*)(const WindowMetrics&, const Control&, const QWidget*);
 
+// The plain-Qt counterpart of a kind: its stock class, and what the kind adds to the description
+// after the generic step (name, box, visibility, caption, font, colours the row has).
+using PlainFill = void (*)(const Control&, const WindowMetrics&, PlainWidget&);
+struct PlainCounterpart {
+    const char* className; // nullptr: nothing shown, no widget stands in (a timer)
+    PlainFill fill;        // nullptr: the generic step says all
+};
+
 struct ControlKindRow {
     ControlKind kind;
-    const char* name;
     ControlBuilder build;
     ControlPlacement place;
     bool takesFocus;
     QAccessible::Role role; // NoRole: the toolkit's own description
     unsigned properties;
     std::vector<std::string_view> events; // what its widget raises ("Click"): handlers may bind these
+    PlainCounterpart plain;
 
     bool has(unsigned p) const { return (properties & p) == p; }
+    bool raises(std::string_view event) const { return std::ranges::find(events, event) != events.end(); }
 };
 
+// The row of a kind; a kind without one is a fault of the program (std::logic_error).
 const ControlKindRow& controlKind(ControlKind);
 const std::vector<ControlKindRow>& controlKinds();
 
@@ -82,6 +95,10 @@ void applyCommonProperties(const WindowMetrics& metrics, const Control& c, QWidg
 // Font and place alone: again at each new zoom, leaving what the program changed since (a
 // control shown or hidden) as it is.
 void placeControl(const WindowMetrics& metrics, const Control& c, QWidget* w);
+
+// How far a control reaches from its container's origin, in twips: the far corner of its box or
+// of its line's ends; nothing for a control that takes no room (a timer).
+QSize reachOf(const Control& c);
 
 // The row of the control a widget was built for, or nullptr for any other widget.
 const ControlKindRow* controlKindOf(const QObject* widget);

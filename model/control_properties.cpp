@@ -19,7 +19,7 @@ void applyCommonProperties(const WindowMetrics& metrics, const Control& c, QWidg
 {
     const ControlKindRow& row = controlKind(c.kind);
     if (!w->property(kindProperty).isValid()) {
-        w->setProperty(kindProperty, int(c.kind));
+        w->setProperty(kindProperty, QByteArray(c.kind.name.data(), qsizetype(c.kind.name.size())));
         // The toolkit describes a widget as soon as it is made (an accessible name set while
         // constructing); that generic description goes, so the next question gets the kind's own.
         if (QAccessibleInterface* early = QAccessible::queryAccessibleInterface(w))
@@ -79,7 +79,10 @@ void buildControls(BuildContext& ctx, const std::vector<Control>& controls, QWid
 const ControlKindRow* controlKindOf(const QObject* widget)
 {
     const QVariant kind = widget->property(kindProperty);
-    return kind.isValid() ? &controlKind(ControlKind(kind.toInt())) : nullptr;
+    if (!kind.isValid())
+        return nullptr;
+    const QByteArray name = kind.toByteArray();
+    return &controlKind(ControlKind{std::string_view(name.constData(), size_t(name.size()))});
 }
 
 } // namespace sc

@@ -102,7 +102,7 @@ private:
 class ToggleWidget : public QAbstractButton {
 public:
     ToggleWidget(const Control& c, QWidget* parent);
-    bool isOption() const { return m_control.kind == ControlKind::OptionButton; }
+    bool isOption() const; // an option button, one of a group; else a check box
     QRect captionRect() const;
 
 protected:

@@ -75,4 +75,11 @@ QWidget* buildGraphicalButton(BuildContext& ctx, const Control& c, QWidget* pare
     return w;
 }
 
+// A QPushButton whose icon is the picture at its own size.
+void plainGraphicalButton(const Control& c, const WindowMetrics&, PlainWidget& w)
+{
+    w.picture = QString::fromStdString(c.picture);
+    w.iconSize = storedPictureSize(c.picture);
+}
+
 } // namespace sc

@@ -68,7 +68,7 @@ void checkHandlerName(const WindowDescription& w, std::string_view handler)
     if (const Control* c = findControl(w, owner)) {
         const ControlKindRow& row = controlKind(c->kind);
         if (!raises(row.events, event))
-            fail(w, handler, "control " + ownerText + " (" + row.name + ") raises no event " + eventText);
+            fail(w, handler, "control " + ownerText + " (" + std::string(row.kind.name) + ") raises no event " + eventText);
         return;
     }
     if (const MenuItem* item = findMenuItem(w.menu, owner)) {

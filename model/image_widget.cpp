@@ -1,11 +1,8 @@
 #include "model/appearance.h"
 #include "model/control_widgets.h"
-#include "model/picture_format.h"
 #include "model/picture_source.h"
 #include "model/picture_words.h"
 #include "model/shown_pictures.h"
-
-#include <QFile>
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -45,11 +42,7 @@ QImage ImageWidget::picture() const
 
 QSize ImageWidget::pictureSize() const
 {
-    if (m_picture)
-        return m_picture->size();
-    QFile file(QString::fromStdString(m_control.picture));
-    const PictureInfo info = file.open(QIODevice::ReadOnly) ? readPictureInfo(file.read(64)) : PictureInfo{};
-    return info.valid ? QSize(info.width, info.height) : QSize();
+    return m_picture ? m_picture->size() : storedPictureSize(m_control.picture);
 }
 
 void ImageWidget::setPicture(const QImage& picture)
@@ -145,6 +138,15 @@ QRect placeImage(const WindowMetrics& metrics, const Control& c, const QWidget* 
     if (!c.stretch && picture.isValid())
         r.setSize(metrics.pictureSize(picture));
     return r;
+}
+
+// A QLabel with a pixmap; unstretched, it takes the picture's own size, as the course shows it.
+void plainImage(const Control& c, const WindowMetrics&, PlainWidget& w)
+{
+    w.picture = QString::fromStdString(c.picture);
+    w.scaled = c.stretch;
+    if (!c.stretch)
+        w.geometry.setSize(storedPictureSize(c.picture));
 }
 
 } // namespace sc

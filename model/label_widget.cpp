@@ -54,4 +54,9 @@ QWidget* buildLabel(BuildContext&, const Control& c, QWidget* parent)
     return new LabelWidget(c, parent);
 }
 
+void plainLabel(const Control&, const WindowMetrics&, PlainWidget& w)
+{
+    w.wordWrap = true;
+}
+
 } // namespace sc

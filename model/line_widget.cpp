@@ -37,4 +37,12 @@ QRect placeLine(const WindowMetrics& metrics, const Control& c, const QWidget*)
     return r;
 }
 
+// A QFrame filled with the line's colour, over the same pixels.
+void plainLine(const Control& c, const WindowMetrics& metrics, PlainWidget& w)
+{
+    w.geometry = placeLine(metrics, c, nullptr);
+    w.background = w.foreground;
+    w.foreground.reset();
+}
+
 } // namespace sc

@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace sc {
@@ -39,8 +40,14 @@ struct Font {
 inline Font songti(double points, Weight w) { return {"宋体", points, w}; }
 inline Font heiti(double points, Weight w) { return {"黑体", points, w}; }
 
-enum class ControlKind { Label, Image, Line, CommandButton, CheckBox, OptionButton, Frame, PictureBox, Timer };
-const char* kindName(ControlKind); // from the kind's row (control_kinds.h)
+// A kind of control, known by its name (as the dump writes it); its row in the table of kinds
+// (control_kinds.h) says what it is. Each kind declares its constant in namespace `kind` beside
+// its row builder, so that no list here grows with a new kind.
+struct ControlKind {
+    std::string_view name;
+
+    friend constexpr bool operator==(ControlKind a, ControlKind b) { return a.name == b.name; }
+};
 
 // Name(Index) of a control; index -1 means the control is not an array member.
 struct Name {
@@ -53,7 +60,7 @@ struct Name {
 
 // One control with exactly the properties the data sets; unset optionals take the kind's default.
 struct Control {
-    ControlKind kind = ControlKind::Label;
+    ControlKind kind;
     std::string name;
     int index = -1;
 
@@ -85,19 +92,10 @@ struct Control {
     Control alt(std::string text) const { auto k = *this; k.altText = std::move(text); return k; }
 
     Name fullName() const { return {name, index}; }
-    bool isContainer() const { return kind == ControlKind::Frame || kind == ControlKind::PictureBox; }
 };
 
-// The row builders: one call per table row, arguments in the tables' column order.
-Control Label(Name n, int left, int top, int width, int height, std::string caption, Font font, int tabIndex);
-Control Image(Name n, int left, int top, int width, int height, std::string picture);
-Control Line(Name n, int x1, int y1, int x2, int y2, int borderWidth = 1);
-Control GraphicalButton(Name n, int left, int top, int width, int height, Colour back, std::string picture, Font font, int tabIndex);
-Control CheckBox(Name n, int left, int top, int width, int height, std::string caption, Font font, int tabIndex);
-Control OptionButton(Name n, int left, int top, int width, int height, std::string caption, Font font, int tabIndex);
-Control Frame(Name n, int left, int top, int width, int height, std::string caption, Font font, int tabIndex, std::vector<Control> children);
-Control PictureBox(Name n, int left, int top, int width, int height, int tabIndex, std::vector<Control> children);
-Control Timer(Name n, int left, int top, int interval);
+// What every row builder starts from: the kind, the name and the box (twips).
+Control makeControl(ControlKind kind, const Name& n, int left, int top, int width, int height);
 
 struct MenuItem {
     std::string name;
@@ -142,8 +140,8 @@ struct WindowDescription {
     Colour effectiveBackColor() const { return backColor.value_or(kind == WindowKind::MDIForm ? sys(12) : sys(15)); }
 };
 
-// Effective (default-applied) colours of a control, as the renderer and the dump use them;
-// a Line is drawn in the window text colour.
+// Effective (default-applied) colours of a control, as the renderer and the dump use them; a kind
+// whose default differs sets it in its row builder.
 Colour effectiveBackColor(const Control&);
 Colour effectiveForeColor(const Control&);
 

@@ -33,6 +33,13 @@ bool pictureHeaderReads(const std::string& resource)
     return file.open(QIODevice::ReadOnly) && readPictureInfo(file.read(64)).valid;
 }
 
+QSize storedPictureSize(const std::string& resource)
+{
+    QFile file(QString::fromStdString(resource));
+    const PictureInfo info = file.open(QIODevice::ReadOnly) ? readPictureInfo(file.read(64)) : PictureInfo{};
+    return info.valid ? QSize(info.width, info.height) : QSize();
+}
+
 QString pictureSource(const QImage& picture)
 {
     return picture.text(sourceKey);

@@ -14,6 +14,8 @@ QImage decodePicture(const std::string& resource);
 
 // Whether the picture's header reads as one of the stored forms, without decoding the picture.
 bool pictureHeaderReads(const std::string& resource);
+// The picture's stored size, from its header; invalid where the header does not read.
+QSize storedPictureSize(const std::string& resource);
 
 // The resource path a decoded picture came from, kept in the image itself so that it travels
 // with a picture assigned from one Image to another.

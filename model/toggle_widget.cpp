@@ -1,5 +1,6 @@
 #include "model/appearance.h"
 #include "model/control_widgets.h"
+#include "model/controls.h"
 #include "model/keyboard_focus.h"
 #include "model/label_layout.h"
 
@@ -17,6 +18,11 @@ ToggleWidget::ToggleWidget(const Control& c, QWidget* parent) : QAbstractButton(
     setFocusPolicy(Qt::StrongFocus);
     setText(QString::fromStdString(c.caption));
     watchKeyboardUse();
+}
+
+bool ToggleWidget::isOption() const
+{
+    return m_control.kind == kind::OptionButton;
 }
 
 QRect ToggleWidget::glyphRect() const
@@ -95,7 +101,7 @@ QWidget* buildToggle(BuildContext& ctx, const Control& c, QWidget* parent)
     auto* w = new ToggleWidget(c, parent);
     // A check box raises Click on every change of Value; an option when it becomes selected.
     QObject::connect(w, &QAbstractButton::toggled, w, [sink = ctx.sink, &c](bool on) {
-        if (on || c.kind == ControlKind::CheckBox)
+        if (on || c.kind == kind::CheckBox)
             sink(c, "Click");
     });
     return w;

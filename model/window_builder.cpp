@@ -128,12 +128,8 @@ void buildMainFrame(WindowHost& host, const WindowDescription& d, LiveWindowImpl
 QSize controlsReach(const std::vector<Control>& controls)
 {
     QSize reach(0, 0);
-    for (const auto& c : controls) {
-        if (c.kind == ControlKind::Timer)
-            continue;
-        const bool line = c.kind == ControlKind::Line;
-        reach = reach.expandedTo(line ? QSize(std::max(c.x1, c.x2), std::max(c.y1, c.y2)) : QSize(c.left + c.width, c.top + c.height));
-    }
+    for (const auto& c : controls)
+        reach = reach.expandedTo(reachOf(c));
     return reach;
 }
 

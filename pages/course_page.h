@@ -1,6 +1,7 @@
 // What every page of the course shares: how its window sits, and its close button.
 #pragma once
 
+#include "model/controls.h"
 #include "model/page_description.h"
 
 #include <optional>

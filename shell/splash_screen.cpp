@@ -2,6 +2,7 @@
 
 #include "shell/keyboard_access.h"
 
+#include "model/controls.h"
 #include "model/forms.h"
 
 #include <QObject>

@@ -19,27 +19,16 @@ namespace {
 struct Built {
     explicit Built(const Control& c) : control(c)
     {
-        switch (control.kind) {
-        case ControlKind::Label:
-            widget = new LabelWidget(control, &parent);
-            break;
-        case ControlKind::OptionButton:
-        case ControlKind::CheckBox:
-            widget = new ToggleWidget(control, &parent);
-            break;
-        case ControlKind::Frame:
-            widget = new FrameWidget(control, &parent);
-            break;
-        default:
-            widget = new GraphicalButtonWidget(control, QImage(), &parent);
-            break;
-        }
-        applyCommonProperties(WindowMetrics(96), control, widget);
+        BuildContext context{window, metrics, [](const Control&, const char*) {}, {}, {}};
+        widget = controlKind(control.kind).build(context, control, &parent);
+        applyCommonProperties(metrics, control, widget);
         widget->move(0, 0);
         parent.resize(widget->size());
         parent.show(); // a widget learns its size when shown
     }
     Control control;
+    WindowDescription window;
+    WindowMetrics metrics{96};
     QWidget parent;
     QWidget* widget = nullptr;
 };

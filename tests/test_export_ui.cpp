@@ -1,5 +1,7 @@
 // export-ui: every page as a .ui file of plain Qt widgets that matches what the course shows.
 #include "model/appearance.h"
+#include "model/control_kinds.h"
+#include "model/controls.h"
 #include "model/label_layout.h"
 #include "shell/course.h"
 #include "tools/course_tool/export_ui.h"
@@ -76,22 +78,6 @@ UiWidget readUi(const QString& path)
     return {};
 }
 
-QString expectedClass(ControlKind k)
-{
-    switch (k) {
-    case ControlKind::Label: return QStringLiteral("QLabel");
-    case ControlKind::Image: return QStringLiteral("QLabel");
-    case ControlKind::Line: return QStringLiteral("QFrame");
-    case ControlKind::CommandButton: return QStringLiteral("QPushButton");
-    case ControlKind::CheckBox: return QStringLiteral("QCheckBox");
-    case ControlKind::OptionButton: return QStringLiteral("QRadioButton");
-    case ControlKind::Frame: return QStringLiteral("QGroupBox");
-    case ControlKind::PictureBox: return QStringLiteral("QFrame");
-    case ControlKind::Timer: break;
-    }
-    return {};
-}
-
 QString uiName(const Control& c)
 {
     return c.index < 0 ? QString::fromStdString(c.name) : QStringLiteral("%1_%2").arg(QString::fromStdString(c.name)).arg(c.index);
@@ -102,9 +88,9 @@ QString uiName(const Control& c)
 class ExportUiTest : public QObject {
     Q_OBJECT
 private slots:
-    // Each control is one widget of its plain class, in reverse stored order (Qt stacks later
-    // siblings on top), at the place the course puts it, hidden where the course hides it,
-    // with the caption unchanged; pictures lie beside the .ui byte for byte.
+    // Each control is one widget of the plain class its kind's row names, in reverse stored order
+    // (Qt stacks later siblings on top), at the place the course puts it, hidden where the course
+    // hides it, with the caption unchanged; pictures lie beside the .ui byte for byte.
     void everyWindowMatchesTheCourse()
     {
         QTemporaryDir dir;
@@ -124,7 +110,7 @@ private slots:
             std::function<void(const std::vector<Control>&, const UiWidget&)> compare = [&](const auto& controls, const UiWidget& parent) {
                 std::vector<const Control*> widgets;
                 for (auto it = controls.rbegin(); it != controls.rend(); ++it)
-                    if (it->kind != ControlKind::Timer)
+                    if (controlKind(it->kind).plain.className) // a timer shows nothing
                         widgets.push_back(&*it);
                 QCOMPARE(parent.children.size(), widgets.size());
                 for (size_t i = 0; i < widgets.size(); ++i) {
@@ -132,10 +118,10 @@ private slots:
                     const UiWidget& w = parent.children[i];
                     const QByteArray where = QByteArray(d.name.c_str()) + " " + c.fullName().text().c_str();
                     QVERIFY2(w.name == uiName(c), where);
-                    QVERIFY2(w.className == expectedClass(c.kind), where);
+                    QVERIFY2(w.className == QLatin1String(controlKind(c.kind).plain.className), where);
                     QVERIFY2(w.geometry == live->control(c.name, c.index)->geometry(), where);
                     QVERIFY2(w.properties.contains(QStringLiteral("visible")) == !c.visible, where);
-                    if (c.kind == ControlKind::Label && !c.caption.empty())
+                    if (c.kind == kind::Label && !c.caption.empty())
                         QVERIFY2(w.properties.at(QStringLiteral("text")) == normaliseBreaks(QString::fromStdString(c.caption)).replace(QChar(QChar::LineSeparator), QLatin1Char('\n')), where);
                     if (!c.picture.empty()) {
                         const QString stored = w.properties.contains(QStringLiteral("pixmap")) ? w.properties.at(QStringLiteral("pixmap"))

@@ -1,5 +1,6 @@
 // The overview pictures: the block diagram's two colours and its blocks lying under the labels
 // that the page lays over it, and the circuit overview clear where the page hides it.
+#include "model/controls.h"
 #include "model/page_description.h"
 #include "model/picture_format.h"
 #include "pages/overview/overview_pages.h"
@@ -208,10 +209,10 @@ private slots:
         std::vector<int> labels;
         bool imageSeen = false;
         forEachControl(page->controls, [&](const Control& c, const Control*) {
-            if (c.kind == ControlKind::Label && c.name == "Label1") {
+            if (c.kind == kind::Label && c.name == "Label1") {
                 QCOMPARE(QRect(c.left, c.top, c.width, c.height), rect(bd::labelPlace(c.index)));
                 labels.push_back(c.index);
-            } else if (c.kind == ControlKind::Image && c.name == "Image1") {
+            } else if (c.kind == kind::Image && c.name == "Image1") {
                 QCOMPARE(QRect(c.left, c.top, c.width, c.height), rect(bd::picturePlace));
                 QCOMPARE(QString::fromStdString(c.picture), QString(":/assets/Frm原理框图/Image1.bmp"));
                 imageSeen = true;

@@ -1,6 +1,7 @@
 // The overview pages as data and as laid-out text: the notes' line breaks, the narrow
 // block-diagram labels' wrapping, and the pictures they refer to.
 #include "model/appearance.h"
+#include "model/controls.h"
 #include "model/label_layout.h"
 #include "pages/overview/overview_pages.h"
 
@@ -102,7 +103,7 @@ private slots:
         QTest::addColumn<QString>("label");
         for (const auto& w : overviewPages())
             forEachControl(w.controls, [&](const Control& c, const Control*) {
-                if (c.kind == ControlKind::Label && !c.caption.empty())
+                if (c.kind == kind::Label && !c.caption.empty())
                     QTest::addRow("%s %s", w.name.c_str(), c.fullName().text().c_str())
                         << QString::fromStdString(w.name) << QString::fromStdString(c.fullName().text());
             });

@@ -2,6 +2,7 @@
 // stored size, fit filling the page area without scroll bars, scroll bars only where the content
 // passes the page area, the learner's keys and the setting that outlives a run.
 #include "model/appearance.h"
+#include "model/control_kinds.h"
 #include "model/control_widgets.h"
 #include "model/forms.h"
 #include "model/page_viewport.h"
@@ -338,7 +339,8 @@ private slots:
             QWidget* client = w->client();
             forEachControl(w->description().controls, [&](const Control& c, const Control*) {
                 QWidget* widget = w->control(c.name, c.index);
-                if (!widget || !widget->isVisibleTo(client) || c.kind == ControlKind::Line)
+                const ControlKindRow& kindRow = controlKind(c.kind);
+                if (!widget || !widget->isVisibleTo(client) || kindRow.has(property::lineEnds))
                     return;
                 const QString name = QString::fromUtf8(row.page.data(), row.page.size()) + ' ' + QString::fromStdString(c.fullName().text());
                 // The part of it that lies on the page (a picture may start above the page's top).
@@ -351,16 +353,15 @@ private slots:
                     QVERIFY2(v->viewport()->rect().contains(shown), qPrintable(name));
                 else
                     QVERIFY2(v->viewport()->rect().contains(shown.center()), qPrintable(name));
-                const bool clickable = c.kind == ControlKind::CommandButton || c.kind == ControlKind::CheckBox
-                    || c.kind == ControlKind::OptionButton;
-                if (!clickable)
+                if (!kindRow.takesFocus || !kindRow.raises("Click"))
                     return;
                 QWidget* hit = v->viewport()->childAt(shown.center());
                 QVERIFY2(hit == widget || widget->isAncestorOf(hit), qPrintable(name));
-                if (c.kind != ControlKind::CommandButton) {
+                // What keeps a value (a box, an option) takes it from the click.
+                if (auto* toggle = qobject_cast<QAbstractButton*>(widget); toggle && toggle->isCheckable()) {
                     QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(v->viewport(), shown.center()));
                     QVERIFY2(w->value(c.name, c.index) == 1, qPrintable(name));
-                    if (c.kind == ControlKind::CheckBox)
+                    if (!toggle->autoExclusive())
                         w->setValue(c.name, c.index, 0);
                 }
             });

@@ -1,5 +1,6 @@
 // The sixteen parameter cards as data: names and captions, the close button in the tab order,
 // stored order, the reach of their controls, the three label styles, and the pictures they refer to.
+#include "model/controls.h"
 #include "model/picture_format.h"
 #include "pages/parameters/parameters_pages.h"
 
@@ -99,7 +100,7 @@ private slots:
 
         std::vector<const Control*> numberLabels;
         for (const auto& c : w.controls)
-            if (c.kind == ControlKind::Label && c.font && c.font->points == 42)
+            if (c.kind == kind::Label && c.font && c.font->points == 42)
                 numberLabels.push_back(&c);
         std::sort(numberLabels.begin(), numberLabels.end(), [](auto* a, auto* b) { return a->top < b->top; });
         QStringList shown;
@@ -114,9 +115,9 @@ private slots:
     {
         QFETCH(QString, window);
         for (const auto& c : card(window).controls) {
-            if (c.kind == ControlKind::Label || c.kind == ControlKind::CommandButton)
+            if (c.kind == kind::Label || c.kind == kind::CommandButton)
                 QVERIFY2(c.tabIndex.has_value(), qPrintable(nameOf(c)));
-            if (c.kind == ControlKind::CommandButton)
+            if (c.kind == kind::CommandButton)
                 QCOMPARE(c.tabIndex, std::optional<int>(3));
         }
     }
@@ -130,7 +131,7 @@ private slots:
         const auto& controls = card(window).controls;
         QVERIFY(controls.size() > 2);
         QCOMPARE(nameOf(controls.front()), QString("Command1"));
-        QCOMPARE(controls.front().kind, ControlKind::CommandButton);
+        QCOMPARE(controls.front().kind, kind::CommandButton);
         QCOMPARE(controls.front().left, 10920);
         QCOMPARE(controls.front().top, 120);
         QCOMPARE(nameOf(controls.back()), QString("Label1(0)"));
@@ -140,10 +141,10 @@ private slots:
             QVERIFY2(c.children.empty(), "cards have no containers");
         }
         // Exactly one close button and no other kind of control than the four a card uses.
-        QCOMPARE(std::count_if(controls.begin(), controls.end(), [](const Control& c) { return c.kind == ControlKind::CommandButton; }), 1);
+        QCOMPARE(std::count_if(controls.begin(), controls.end(), [](const Control& c) { return c.kind == kind::CommandButton; }), 1);
         for (const auto& c : controls)
-            QVERIFY(c.kind == ControlKind::Label || c.kind == ControlKind::Line || c.kind == ControlKind::Image
-                    || c.kind == ControlKind::CommandButton);
+            QVERIFY(c.kind == kind::Label || c.kind == kind::Line || c.kind == kind::Image
+                    || c.kind == kind::CommandButton);
     }
 
     // The right and bottom edges of the controls (a line's end points included) reach exactly as
@@ -174,7 +175,7 @@ private slots:
         QFETCH(int, bottom);
         int maxRight = 0, maxBottom = 0;
         for (const auto& c : card(window).controls) {
-            if (c.kind == ControlKind::Line) {
+            if (c.kind == kind::Line) {
                 maxRight = std::max({maxRight, c.x1, c.x2});
                 maxBottom = std::max({maxBottom, c.y1, c.y2});
                 QVERIFY2(c.x1 == c.x2 || c.y1 == c.y2, qPrintable(nameOf(c)));
@@ -195,7 +196,7 @@ private slots:
     {
         QFETCH(QString, window);
         for (const auto& c : card(window).controls) {
-            if (c.kind != ControlKind::Label)
+            if (c.kind != kind::Label)
                 continue;
             QVERIFY2(c.font && QString(c.font->face) == u"黑体", qPrintable(nameOf(c)));
             const Style style = styleOf(c);
@@ -216,7 +217,7 @@ private slots:
     {
         QFETCH(QString, window);
         for (const auto& c : card(window).controls) {
-            if (c.kind != ControlKind::Line)
+            if (c.kind != kind::Line)
                 continue;
             const QString name = nameOf(c);
             const int expected = name == "Line2" ? 4 : name == "Line1(7)" ? 3 : 1;
@@ -246,7 +247,7 @@ private slots:
             if (nameOf(c) == control)
                 image = &c;
         QVERIFY(image);
-        QCOMPARE(image->kind, ControlKind::Image);
+        QCOMPARE(image->kind, kind::Image);
         QVERIFY(image->stretch);
         QString file = control;
         file.replace('(', '_').remove(')');

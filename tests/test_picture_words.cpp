@@ -1,6 +1,7 @@
 // Words for every picture: every picture control of every window tells a screen reader a name of
 // its own and a Chinese description of what it shows; the words follow the splash display's
 // picture; the dump gives them; and every drawing has its words.
+#include "model/controls.h"
 #include "model/forms.h"
 #include "model/picture_words.h"
 #include "shell/course.h"
@@ -65,7 +66,7 @@ private slots:
         const WindowDescription& description = *forms.description(window.constData());
         const QString caption = QString::fromStdString(description.caption);
         int images = 0;
-        forEachControl(description.controls, [&](const Control& c, const Control*) { images += c.kind == ControlKind::Image; });
+        forEachControl(description.controls, [&](const Control& c, const Control*) { images += c.kind == kind::Image; });
         const std::vector<Spoken> pictures = picturesOf(*live);
         QCOMPARE(int(pictures.size()), images); // the walk finds every picture control
         for (const Spoken& p : pictures) {
@@ -125,7 +126,7 @@ private slots:
         for (const auto& w : courseWindows()) {
             std::vector<const Control*> images;
             forEachControl(w.controls, [&](const Control& c, const Control*) {
-                if (c.kind == ControlKind::Image)
+                if (c.kind == kind::Image)
                     images.push_back(&c);
             });
             for (const Control* c : images) {

@@ -3,6 +3,7 @@
 // The process starts with a fontconfig setup that hides that face; a test then adds it.
 #include "model/control_kinds.h"
 #include "model/control_widgets.h"
+#include "model/controls.h"
 #include "model/label_layout.h"
 
 #include <QApplication>

@@ -1,6 +1,7 @@
 // The wiring pages as data: the signal page scheme and its invariants, what each option shows,
 // the picture pages' layout, and the encoder note as the renderer breaks it.
 #include "model/control_widgets.h"
+#include "model/controls.h"
 #include "model/forms.h"
 #include "pages/wiring/wiring_pages.h"
 #include "shell/course.h"
@@ -101,7 +102,7 @@ void WiringPages::signalPagesFollowTheScheme()
     area.push_back(find(controls, "Image1"));
     for (const Control* c : area) {
         QVERIFY(!c->visible);
-        QVERIFY(c->kind != ControlKind::Image || (c->stretch && !c->picture.empty()));
+        QVERIFY(c->kind != kind::Image || (c->stretch && !c->picture.empty()));
     }
 
     // Nothing of the area covers the title, an option or the close button.

@@ -75,7 +75,7 @@ QJsonObject controlToJson(const Control& c)
 {
     using namespace property;
     const ControlKindRow& row = controlKind(c.kind);
-    QJsonObject o{{"kind", row.name},
+    QJsonObject o{{"kind", QString::fromUtf8(row.kind.name.data(), qsizetype(row.kind.name.size()))},
                   {"name", text(c.name)},
                   {"index", c.index < 0 ? QJsonValue(QJsonValue::Null) : QJsonValue(c.index)}};
     if (row.has(place))
@@ -98,7 +98,7 @@ QJsonObject controlToJson(const Control& c)
         o["stretch"] = c.stretch;
     if (row.has(picture))
         o["picture"] = pictureJson(c.picture);
-    if (const PictureWords words = pictureWords(c.picture); c.kind == ControlKind::Image && !words.empty())
+    if (const PictureWords words = pictureWords(c.picture); row.has(describedByPicture) && !words.empty())
         o["accessibleName"] = words.name, o["accessibleDescription"] = words.description;
     if (row.has(visible))
         o["visible"] = c.visible;

@@ -1,37 +1,14 @@
-// A window as plain Qt widgets (QLabel, QFrame, QGroupBox, QPushButton, QCheckBox, QRadioButton):
-// what `export-ui` writes as a .ui file for Qt Designer and QUiLoader, and what the benchmarks'
-// floor builds in code. Colours and fonts are resolved once, so both show the same thing.
+// A window as plain Qt widgets, each control as its kind's row says: what `export-ui` writes as a
+// .ui file for Qt Designer and QUiLoader, and what the benchmarks' floor builds in code. Colours
+// and fonts are resolved once, so both show the same thing.
 #pragma once
 
 #include "model/page_description.h"
-
-#include <QColor>
-#include <QFont>
-#include <QRect>
-#include <QString>
-
-#include <optional>
-#include <vector>
+#include "model/plain_widget.h"
 
 class QPalette;
 
 namespace sc {
-
-struct PlainWidget {
-    QString className;  // a plain Qt widget class
-    QString name;       // objectName: Name(Index) of the control, the form name for the window
-    QRect geometry;     // pixels, relative to the parent
-    QString text;       // QLabel text, QGroupBox title, check box or option caption, window title
-    std::optional<QFont> font;
-    std::optional<QColor> background; // filled: palette Window and Button
-    std::optional<QColor> foreground; // palette WindowText and ButtonText
-    QString picture;    // resource path (":/assets/..."): QLabel pixmap or QPushButton icon
-    QSize iconSize;     // QPushButton: the picture's own size
-    bool scaled = false; // QLabel: stretch the pixmap to the rectangle
-    bool wordWrap = false;
-    bool visible = true;
-    std::vector<PlainWidget> children; // creation order: the last one lies in front
-};
 
 // The window and its controls; children are listed back to front, so stored order is kept.
 PlainWidget plainWindow(const WindowDescription& d, const QPalette& palette, int dpi = 96);

@@ -2,6 +2,7 @@
 
 #include "file_output.h"
 
+#include "model/control_kinds.h"
 #include "shell/app_icon.h"
 #include "shell/course.h"
 #include "pages/page_lifecycle.h"
@@ -167,11 +168,14 @@ QList<RenderRequest> representativeStates(QSize size)
         const QString name = QString::fromStdString(w.name);
         states.append({name, size, {}, {}, 1.0});
         QStringList boxes;
+        // What a control can be set to, as a screen reader is told: each option of a group is
+        // a state of its own, boxes are combined.
         forEachControl(w.controls, [&](const Control& c, const Control*) {
             const QString control = QString::fromStdString(c.fullName().text());
-            if (c.kind == ControlKind::OptionButton)
+            const QAccessible::Role role = controlKind(c.kind).role;
+            if (role == QAccessible::RadioButton)
                 states.append({name, size, {control}, {}, 1.0});
-            if (c.kind == ControlKind::CheckBox)
+            if (role == QAccessible::CheckBox)
                 boxes << control;
         });
         // Every combination of the boxes, singles first (they are independent of each other).
