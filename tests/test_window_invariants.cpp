@@ -13,6 +13,8 @@
 #include <map>
 #include <numeric>
 #include <set>
+#include <stdexcept>
+#include <string_view>
 
 using namespace sc;
 
@@ -100,6 +102,17 @@ private slots:
     }
 
     // Every picture a control shows is embedded and decodes.
+    // A kind is known by its row alone: one row to a name, and a kind without a row is an error
+    // that names it, never taken for another kind.
+    void everyKindHasOneRow()
+    {
+        std::set<std::string_view> names;
+        for (const auto& row : controlKinds())
+            QVERIFY2(names.insert(row.kind.name).second, row.kind.name.data());
+        QCOMPARE(controlKind(ControlKind{"OptionButton"}).role, QAccessible::RadioButton);
+        QVERIFY_THROWS_EXCEPTION(std::logic_error, controlKind(ControlKind{"Marquee"}));
+    }
+
     void picturesResolve_data() { addWindowRows(); }
     void picturesResolve()
     {
