@@ -9,7 +9,9 @@
 #include <QPalette>
 #include <QXmlStreamWriter>
 
+#include <initializer_list>
 #include <set>
+#include <utility>
 
 namespace sc {
 namespace {
@@ -71,14 +73,10 @@ private:
             property(QStringLiteral("wordWrap"), QStringLiteral("bool"), QStringLiteral("true"));
         if (!w.picture.isEmpty()) {
             if (w.className == QLatin1String("QPushButton")) {
-                property(QStringLiteral("icon"), QStringLiteral("iconset"), pictureFile(w.picture), QStringLiteral("normaloff"));
-                m_xml.writeStartElement(QStringLiteral("property"));
-                m_xml.writeAttribute(QStringLiteral("name"), QStringLiteral("iconSize"));
-                m_xml.writeStartElement(QStringLiteral("size"));
-                m_xml.writeTextElement(QStringLiteral("width"), QString::number(w.iconSize.width()));
-                m_xml.writeTextElement(QStringLiteral("height"), QString::number(w.iconSize.height()));
-                m_xml.writeEndElement();
-                m_xml.writeEndElement();
+                compound(QStringLiteral("icon"), QStringLiteral("iconset"), {{QStringLiteral("normaloff"), pictureFile(w.picture)}});
+                compound(QStringLiteral("iconSize"), QStringLiteral("size"),
+                         {{QStringLiteral("width"), QString::number(w.iconSize.width())},
+                          {QStringLiteral("height"), QString::number(w.iconSize.height())}});
             } else {
                 property(QStringLiteral("pixmap"), QStringLiteral("pixmap"), pictureFile(w.picture));
                 if (w.scaled)
@@ -90,45 +88,43 @@ private:
         m_xml.writeEndElement();
     }
 
-    // <property name="N"><type>value</type></property>; an iconset names its state element.
-    void property(const QString& name, const QString& type, const QString& value, const QString& state = {})
+    // <property name="N"><type>value</type></property>
+    void property(const QString& name, const QString& type, const QString& value)
     {
         m_xml.writeStartElement(QStringLiteral("property"));
         m_xml.writeAttribute(QStringLiteral("name"), name);
-        if (state.isEmpty()) {
-            m_xml.writeTextElement(type, value);
-        } else {
-            m_xml.writeStartElement(type);
-            m_xml.writeTextElement(state, value);
-            m_xml.writeEndElement();
-        }
+        m_xml.writeTextElement(type, value);
+        m_xml.writeEndElement();
+    }
+
+    // <property name="N"><type><field>value</field>...</type></property>, fields in the order given.
+    void compound(const QString& name, const QString& type, std::initializer_list<std::pair<QString, QString>> fields)
+    {
+        m_xml.writeStartElement(QStringLiteral("property"));
+        m_xml.writeAttribute(QStringLiteral("name"), name);
+        m_xml.writeStartElement(type);
+        for (const auto& [field, value] : fields)
+            m_xml.writeTextElement(field, value);
+        m_xml.writeEndElement();
         m_xml.writeEndElement();
     }
 
     void rect(const QRect& r)
     {
-        m_xml.writeStartElement(QStringLiteral("property"));
-        m_xml.writeAttribute(QStringLiteral("name"), QStringLiteral("geometry"));
-        m_xml.writeStartElement(QStringLiteral("rect"));
-        m_xml.writeTextElement(QStringLiteral("x"), QString::number(r.x()));
-        m_xml.writeTextElement(QStringLiteral("y"), QString::number(r.y()));
-        m_xml.writeTextElement(QStringLiteral("width"), QString::number(r.width()));
-        m_xml.writeTextElement(QStringLiteral("height"), QString::number(r.height()));
-        m_xml.writeEndElement();
-        m_xml.writeEndElement();
+        compound(QStringLiteral("geometry"), QStringLiteral("rect"),
+                 {{QStringLiteral("x"), QString::number(r.x())},
+                  {QStringLiteral("y"), QString::number(r.y())},
+                  {QStringLiteral("width"), QString::number(r.width())},
+                  {QStringLiteral("height"), QString::number(r.height())}});
     }
 
     // The .ui format stores whole points; 15.75 pt becomes 16.
     void font(const QFont& f)
     {
-        m_xml.writeStartElement(QStringLiteral("property"));
-        m_xml.writeAttribute(QStringLiteral("name"), QStringLiteral("font"));
-        m_xml.writeStartElement(QStringLiteral("font"));
-        m_xml.writeTextElement(QStringLiteral("family"), f.family());
-        m_xml.writeTextElement(QStringLiteral("pointsize"), QString::number(qRound(f.pointSizeF())));
-        m_xml.writeTextElement(QStringLiteral("bold"), f.bold() ? QStringLiteral("true") : QStringLiteral("false"));
-        m_xml.writeEndElement();
-        m_xml.writeEndElement();
+        compound(QStringLiteral("font"), QStringLiteral("font"),
+                 {{QStringLiteral("family"), f.family()},
+                  {QStringLiteral("pointsize"), QString::number(qRound(f.pointSizeF()))},
+                  {QStringLiteral("bold"), f.bold() ? QStringLiteral("true") : QStringLiteral("false")}});
     }
 
     void palette(const PlainWidget& w)
