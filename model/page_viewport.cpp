@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 namespace sc {
 
@@ -24,6 +25,21 @@ PageViewport::PageViewport(QSize reach, QSize whole, int dpi, double factor, std
         if (was && now && widget() && widget()->isAncestorOf(was) && widget()->isAncestorOf(now))
             ensureWidgetVisible(now, 8, 8);
     });
+    // Controls keep their mouse events from the page (a click on a control is no click on the
+    // page), and Qt stops the wheel with them: the wheel over a control scrolls the page here.
+    qApp->installEventFilter(this);
+}
+
+bool PageViewport::eventFilter(QObject* receiver, QEvent* e)
+{
+    if (e->type() != QEvent::Wheel || !widget())
+        return false;
+    auto* w = qobject_cast<QWidget*>(receiver);
+    // Ctrl+wheel is the zoom's; the page's own background passes the wheel on by itself.
+    if (!w || w == widget() || !widget()->isAncestorOf(w) || (static_cast<QWheelEvent*>(e)->modifiers() & Qt::ControlModifier))
+        return false;
+    wheelEvent(static_cast<QWheelEvent*>(e));
+    return true;
 }
 
 QSize PageViewport::pixels(QSize twips, double factor) const

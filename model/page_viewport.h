@@ -5,6 +5,7 @@
 //   Shift+PageUp / Shift+PageDown  a page left or right
 //   Ctrl+Home / Ctrl+End           the top-left / bottom-right corner
 // (The arrows stay with the option groups.) A control that takes the focus is scrolled into view.
+// The wheel scrolls wherever the pointer is on the page, over its controls too.
 #pragma once
 
 #include "model/page_zoom.h"
@@ -31,6 +32,7 @@ public:
     double fittedFactor() const;
 
 protected:
+    bool eventFilter(QObject* receiver, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 

@@ -270,6 +270,41 @@ private slots:
         QVERIFY(v->viewport()->rect().contains(shown));
     }
 
+    // The wheel scrolls the page wherever the pointer is on it, over a control as over the page's
+    // background; Ctrl with the wheel stays the zoom's, over a control too.
+    void theWheelScrollsOverControlsToo_data()
+    {
+        QTest::addColumn<bool>("overControl");
+        QTest::addColumn<bool>("ctrl");
+        QTest::newRow("background") << false << false;
+        QTest::newRow("option") << true << false;
+        QTest::newRow("Ctrl, option") << true << true;
+    }
+    void theWheelScrollsOverControlsToo()
+    {
+        QFETCH(bool, overControl);
+        QFETCH(bool, ctrl);
+        QTemporaryDir dir;
+        QSettings settings(dir.filePath("zoom.conf"), QSettings::IniFormat);
+        Fixture f;
+        ZoomKeys keys(f.forms, settings); // there before any page, as in the course
+        LiveWindow* page = f.open("Tall");
+        QScrollBar* bar = f.viewport("Tall")->verticalScrollBar();
+        QWidget* target = overControl ? page->control("Option1", 0) : page->client();
+        QWheelEvent down(QPointF(5, 5), QPointF(5, 5), {}, QPoint(0, -120), Qt::NoButton,
+                         ctrl ? Qt::ControlModifier : Qt::NoModifier, Qt::NoScrollPhase, false);
+        // As from the mouse (only such a wheel goes on to the parents), delivered as QTest does.
+        QSpontaneKeyEvent::setSpontaneous(&down);
+        qApp->notify(target, &down);
+        if (ctrl) {
+            QCOMPARE(f.forms.pageZoom(), PageZoom::fixed(zoomLevelBelow(1.0) / 100.0));
+            QCOMPARE(bar->value(), 0);
+        } else {
+            QCOMPARE(f.forms.pageZoom(), PageZoom::fixed(1.0));
+            QVERIFY(bar->value() > 0);
+        }
+    }
+
     void keysWheelAndSettingAcrossARestart()
     {
         QTemporaryDir dir;
