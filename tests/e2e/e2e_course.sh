@@ -15,33 +15,6 @@ course_pid=
 
 export XDG_CONFIG_HOME=$shots/config # the remembered window placement stays out of the user's home
 
-start_course() {
-    "$course" >>"$shots/course.log" 2>&1 &
-    course_pid=$!
-    started_pids+=("$course_pid")
-    timeout 10 xdotool search --sync --onlyvisible --pid "$course_pid" >/dev/null || fail "no window appeared"
-}
-
-# Waits up to 5 s for the course to end; fails unless it ended by itself with status 0.
-expect_end() { # what ended it
-    for _ in $(seq 50); do running "$course_pid" || break; sleep 0.1; done
-    running "$course_pid" && fail "the program still runs after $1"
-    wait "$course_pid"
-    local status=$?
-    course_pid=
-    [ "$status" -eq 0 ] || fail "the program ended with status $status after $1"
-}
-
-# Opens the menu bar's menu reached by the keys after Alt, then, when given, its submenu.
-open_menu() { # keys along the bar and down into the menu, keys into the submenu, what it means
-    xdotool key alt $1
-    wait_for_menus 1 "$course_pid" "$3: the menu"
-    if [ -n "$2" ]; then
-        xdotool key $2
-        wait_for_menus 2 "$course_pid" "$3: the submenu"
-    fi
-}
-
 choose_pr02() { # what it means
     open_menu "Right Right Right Down" "Right" "$1" # 参数讲解 > 功能选择 > 02
     xdotool key Return

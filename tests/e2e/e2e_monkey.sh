@@ -12,13 +12,9 @@ shift 2
 here=$(cd "$(dirname "$0")" && pwd)
 shots=${E2E_SHOTS:-$(mktemp -d)}
 . "$here/x_session.sh"
-require_tools dbus-run-session openbox /usr/bin/python3 /usr/libexec/at-spi-bus-launcher
-/usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
 x_session_start wm
 
-# The accessibility bus is started with the session bus, before the course asks for it.
-dbus-run-session -- bash -c '/usr/libexec/at-spi-bus-launcher --launch-immediately & exec "$@"' monkey \
-    /usr/bin/python3 "$here/monkey.py" "$course" "$tool" --logs "$shots" "$@"
+with_accessibility_bus /usr/bin/python3 "$here/monkey.py" "$course" "$tool" --logs "$shots" "$@"
 status=$?
 [ $status -eq 0 ] && [ -z "${E2E_SHOTS:-}" ] && rm -rf "$shots"
 exit $status

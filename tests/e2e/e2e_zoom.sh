@@ -9,119 +9,42 @@ set -u
 
 course=${1:?usage: e2e_zoom.sh SERVO_COURSE SERVO_COURSE_TOOL}
 shots=${E2E_SHOTS:-$(mktemp -d)} # screens and the program's output; kept on failure
-main_title='泓曜伺服讲座  Ver1.0'
-xvfb_pid=
-wm_pid=
+. "$(dirname "$0")/x_session.sh"
+require_tools compare convert identify
 course_pid=
-
-fail() {
-    echo "FAIL: $*" >&2
-    [ -n "${DISPLAY:-}" ] && import -window root "$shots/failure.png" 2>/dev/null && echo "screen: $shots/failure.png" >&2
-    exit 1
-}
-
-stop_display() {
-    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait "$wm_pid" "$xvfb_pid" 2>/dev/null
-    wm_pid=
-    xvfb_pid=
-}
-
-cleanup() {
-    [ -n "$course_pid" ] && kill "$course_pid" 2>/dev/null
-    stop_display
-}
-trap cleanup EXIT
-
-for tool in Xvfb openbox xdotool xdpyinfo import compare convert; do
-    command -v "$tool" >/dev/null || fail "$tool is not installed"
-done
 
 # The zoom is kept in the settings; this run keeps its own.
 export XDG_CONFIG_HOME="$shots/config"
 mkdir -p "$XDG_CONFIG_HOME"
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR
-
-start_display() { # WxH
-    local display=
-    for n in $(seq 97 140); do
-        if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-            display=":$n"
-            break
-        fi
-    done
-    [ -n "$display" ] || fail "no free X display"
-    Xvfb "$display" -screen 0 "${1}x24" -nolisten tcp >/dev/null 2>&1 &
-    xvfb_pid=$!
-    export DISPLAY=$display
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-    xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start on $display"
-    openbox >/dev/null 2>&1 &
-    wm_pid=$!
-    sleep 0.5
-}
-
-running() { [ -n "$course_pid" ] && [ -d "/proc/$course_pid" ] && ! grep -q '^[^ ]* ([^)]*) Z' "/proc/$course_pid/stat" 2>/dev/null; }
-
-main_window() { xdotool search --onlyvisible --name "^$main_title" 2>/dev/null | head -n1; }
-main_window_title() {
-    local id
-    id=$(main_window)
-    [ -n "$id" ] && xdotool getwindowname "$id"
-}
-
-wait_for_title() { # expected title, what it means
-    for _ in $(seq 50); do
-        [ "$(main_window_title)" = "$1" ] && return 0
-        sleep 0.1
-    done
-    fail "$2: main window title is '$(main_window_title)', expected '$1'"
-}
+unset QT_SCALE_FACTOR
 
 # The course up to its main window: the title screen, then a click on its picture.
-start_course() {
-    "$course" >>"$shots/course.log" 2>&1 &
-    course_pid=$!
-    timeout 10 xdotool search --sync --onlyvisible --pid "$course_pid" >/dev/null || fail "no window appeared"
-    sleep 0.5
+start_past_title() {
+    start_course
     xdotool mousemove 100 300 click 1
     wait_for_title "$main_title" "after clicking the title picture"
-    sleep 0.5
+    wait_for_focus "$course_pid" "the main window"
 }
 
 # 退出 (the first item of the menu bar), then the program ends by itself.
 quit_course() {
-    xdotool key alt
-    sleep 0.3
-    xdotool key Return
-    for _ in $(seq 50); do running || break; sleep 0.1; done
-    running && fail "the program still runs after 退出"
-    wait "$course_pid"
-    local status=$?
-    course_pid=
-    [ "$status" -eq 0 ] || fail "the program ended with status $status"
+    xdotool key alt Return
+    expect_end 退出
 }
 
 open_pr02() {
-    xdotool key alt
-    sleep 0.3
-    xdotool key Right Right Right Down
-    sleep 0.3
-    xdotool key Right
-    sleep 0.3
+    open_menu "Right Right Right Down" "Right" "choosing 02" # 参数讲解 > 功能选择 > 02
     xdotool key Return
     wait_for_title "$main_title - [Pr02]" "after choosing 02 in the menu"
 }
 
 open_main_circuit() {
-    xdotool key alt
-    sleep 0.3
-    xdotool key Right Right Down
-    sleep 0.3
+    open_menu "Right Right Down" "" "choosing 主回路" # 接线 > 主回路
     xdotool key Return
     wait_for_title "$main_title - [主回路接线]" "after choosing 主回路 in the menu"
 }
+
+main_window() { xdotool search --onlyvisible --name "^$main_title" 2>/dev/null | head -n1; }
 
 # A shot of the main window's client area, once the page has settled (pictures drawn afresh
 # for a new zoom arrive a moment later). A press of Shift first: the focus mark shows while the
@@ -135,8 +58,8 @@ shot() { # file
 same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
 
 # 1. A large screen.
-start_display 1920x1080
-start_course
+x_session_start wm 1920x1080
+start_past_title
 open_pr02
 shot "$shots/pr02-stored.png"
 
@@ -163,18 +86,18 @@ shot "$shots/pr02-125.png"
 same "$shots/pr02-stored.png" "$shots/pr02-125.png" && fail "Ctrl+= changed nothing"
 quit_course
 
-start_course
+start_past_title
 open_pr02
 shot "$shots/pr02-after-restart.png"
 same "$shots/pr02-125.png" "$shots/pr02-after-restart.png" || fail "the zoom was not kept across a restart"
 xdotool key ctrl+0
 quit_course
-stop_display
+x_session_stop
 
 # 2. A laptop screen at 150 %.
 export QT_SCALE_FACTOR=1.5
-start_display 1366x768
-start_course
+x_session_start wm 1366x768
+start_past_title
 open_main_circuit
 shot "$shots/main-circuit-top.png"
 xdotool key Next

@@ -10,53 +10,26 @@ without a sanitizer report; the course is then started again.
 """
 
 import argparse
-import json
 import os
 import random
-import re
 import subprocess
 import sys
 import time
 
 import pyatspi
 
-MAIN_TITLE = "泓曜伺服讲座  Ver1.0"
+from course_atspi import (MAIN_TITLE, PAGES, SANITIZER_REPORT, Failure, accessible_app, children,
+                          descriptions, has, menu_items_by_name)
+
 SCREEN = (1024, 768)
-
-# Each page and the menu item that opens it; captions come from the program's own descriptions.
-PAGES = [
-    ("FRM伺服驱动器", "m伺服驱动器"), ("FRM伺服电机", "M伺服电机"), ("Frm电路概图", "M概图"),
-    ("Frm原理框图", "原理框图"), ("Frm控制方式", "控制方式"), ("frm主回路", "M主回路"),
-    ("Frm编码器", "M编码器"), ("FrmIF开关量输入", "M开关量输入"), ("FrmIF模拟量输入", "M模拟量输入"),
-    ("FrmIF开关量输出", "M开关量输出"), ("FrmIF数字量输出", "M数字量输出"), ("frmPR02", "PR02"),
-    ("frmPR03", "PR03"), ("frmPR04", "pr04"), ("frmPR05", "pr05"), ("frmPR06", "pr06"),
-    ("frmPR10", "pr10"), ("frmPR11", "pr11"), ("frmPR12", "pr12"), ("frmPR44", "pr44"),
-    ("frmPR45", "pr45"), ("frmPR50", "PR50"), ("frmPR51", "PR51"), ("frmPR52", "PR52"),
-    ("frmPR53_56", "PR53_56"), ("frmPR57", "pr57"), ("frmPR58_59", "pr58_59"),
-]
 SIGNAL_PAGES = ["FrmIF开关量输入", "FrmIF模拟量输入", "FrmIF开关量输出", "FrmIF数字量输出"]
-
-SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: \w+Sanitizer")
-
-
-class Failure(Exception):
-    pass
 
 
 def captions(tool):
     """Page caption and item caption of every page, from the tool's dump of the descriptions."""
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", ASAN_OPTIONS="detect_leaks=0")
-    windows = json.loads(subprocess.run([tool, "dump"], env=env, check=True, capture_output=True).stdout)["windows"]
-    by_name = {w["name"]: w for w in windows}
-    items = {}
-
-    def walk(menu):
-        for item in menu:
-            items[item["name"]] = item["caption"]
-            walk(item["children"])
-
-    walk(by_name["MDIForm1"]["menu"])
-    return {page: (by_name[page]["caption"], items[item]) for page, item in PAGES}
+    windows = descriptions(tool)
+    items = menu_items_by_name(windows)
+    return {page: (windows[page]["caption"], items[item][-1]["caption"]) for page, item in PAGES}
 
 
 # --- the events -----------------------------------------------------------------------------
@@ -167,29 +140,6 @@ class Course:
 
 
 # --- what must hold after every batch --------------------------------------------------------
-
-def accessible_app(pid, wait_s):
-    deadline = time.time() + wait_s
-    while time.time() < deadline:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for i in range(desktop.childCount):
-            app = desktop.getChildAtIndex(i)
-            try:
-                if app is not None and app.get_process_id() == pid:
-                    return app
-            except Exception:
-                pass
-        time.sleep(0.3)
-    return None
-
-
-def children(acc):
-    return [acc.getChildAtIndex(i) for i in range(acc.childCount)]
-
-
-def has(acc, state):
-    return acc.getState().contains(state)
-
 
 def menu_items(acc, found):
     for child in children(acc):

@@ -1,6 +1,8 @@
 # Sourced by the end-to-end scripts: a private X server (and, when asked, a window manager),
 # failure reporting with a screen, and cleanup of everything started here.
-#   x_session_start [wm]     sets DISPLAY; with "wm", openbox manages the windows
+#   x_session_start [wm] [WxH]  sets DISPLAY; with "wm", openbox manages the windows; the screen
+#                            is WxH pixels (1024x768 unless given)
+#   x_session_stop           ends the X server and its window manager (a script may start another)
 #   fail MESSAGE             prints, keeps a screen in $shots, exits 1
 #   running PID              true while PID runs (and is no zombie)
 #   strays MARK              pids of processes whose environment holds E2E_MARK=MARK
@@ -9,6 +11,13 @@
 #   wait_for_menus N PID WHAT  waits up to 5 s until PID shows N menu popups (0: all closed)
 #   wait_for_focus PID WHAT  waits up to 5 s until a window of PID has the keyboard focus
 #   wait_for_change AREA WHAT  waits up to 5 s until the screen's WxH+X+Y area changes
+#   start_course             starts $course (its output into $shots/course.log), sets $course_pid,
+#                            waits up to 10 s for its first window
+#   expect_end WHAT          waits up to 5 s for the course to end; fails unless it ended with status 0
+#   open_menu KEYS SUBKEYS WHAT  Alt, then KEYS along the menu bar and down into a menu, then (when
+#                            not empty) SUBKEYS into its submenu, waiting for each popup
+#   with_accessibility_bus CMD...  runs CMD (which reads the accessibility tree with python3-pyatspi)
+#                            with a session bus of its own and the accessibility bus
 # The caller sets $shots (a directory) and may append pids to $started_pids.
 
 started_pids=()
@@ -35,27 +44,54 @@ require_tools() {
     done
 }
 
-x_session_start() {
+x_session_pids=()
+
+x_session_start() { # [wm] [WxH], in either order
+    local wm= size=1024x768 arg
+    for arg in "$@"; do
+        case "$arg" in
+            wm) wm=1 ;;
+            [1-9]*x[1-9]*) size=$arg ;;
+            *) fail "x_session_start: unknown argument '$arg'" ;;
+        esac
+    done
     require_tools Xvfb xdotool xdpyinfo xwininfo xprop import
     # Xvfb picks a free display itself and names it once it accepts clients: two runs at once
     # never take the same one.
     local fifo n
     fifo=$(mktemp -u)
     mkfifo "$fifo" || fail "cannot make $fifo"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     started_pids+=($!)
+    x_session_pids=($!)
     read -r -t 10 n <"$fifo"
     rm -f "$fifo"
     [ -n "$n" ] || fail "Xvfb did not start"
     export DISPLAY=":$n"
     xdpyinfo >/dev/null 2>&1 || fail "Xvfb does not answer on $DISPLAY"
-    if [ "${1:-}" = wm ]; then
+    if [ -n "$wm" ]; then
         require_tools openbox
         openbox --sm-disable >/dev/null 2>&1 &
         started_pids+=($!)
-        for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+        x_session_pids+=($!)
+        # Openbox names itself first and manages windows only once it has listed the ones there
+        # are: a window mapped before that stays unmapped.
+        for _ in $(seq 50); do xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
     fi
     unset QT_QPA_PLATFORM
+}
+
+x_session_stop() {
+    local pid kept=()
+    for pid in "${x_session_pids[@]}"; do kill "$pid" 2>/dev/null; done
+    for pid in "${x_session_pids[@]}"; do wait "$pid" 2>/dev/null; done
+    # Their pids may be taken by other processes from now on.
+    for pid in "${started_pids[@]}"; do
+        [[ " ${x_session_pids[*]} " == *" $pid "* ]] || kept+=("$pid")
+    done
+    started_pids=("${kept[@]}")
+    x_session_pids=()
+    unset DISPLAY
 }
 
 running() { [ -d "/proc/$1" ] && ! grep -q '^[^ ]* ([^)]*) Z' "/proc/$1/stat" 2>/dev/null; }
@@ -81,6 +117,38 @@ wait_for_title() { # expected title, what it means
         sleep 0.1
     done
     fail "$2: main window title is '$(main_window_title)', expected '$1'"
+}
+
+start_course() {
+    "$course" >>"$shots/course.log" 2>&1 &
+    course_pid=$!
+    started_pids+=("$course_pid")
+    timeout 10 xdotool search --sync --onlyvisible --pid "$course_pid" >/dev/null || fail "no window appeared"
+}
+
+expect_end() { # what ended it
+    for _ in $(seq 50); do running "$course_pid" || break; sleep 0.1; done
+    running "$course_pid" && fail "the program still runs after $1"
+    wait "$course_pid"
+    local status=$?
+    course_pid=
+    [ "$status" -eq 0 ] || fail "the program ended with status $status after $1"
+}
+
+open_menu() { # keys along the bar and down into the menu, keys into the submenu, what it means
+    xdotool key alt $1
+    wait_for_menus 1 "$course_pid" "$3: the menu"
+    if [ -n "$2" ]; then
+        xdotool key $2
+        wait_for_menus 2 "$course_pid" "$3: the submenu"
+    fi
+}
+
+# The accessibility bus starts with the session bus, before the course asks for it.
+with_accessibility_bus() { # command...
+    require_tools dbus-run-session /usr/libexec/at-spi-bus-launcher /usr/bin/python3
+    /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is not installed"
+    dbus-run-session -- bash -c '/usr/libexec/at-spi-bus-launcher --launch-immediately & exec "$@"' accessibility "$@"
 }
 
 # Menu popups the process shows now: its windows that bypass the window manager (Qt marks a
