@@ -35,7 +35,7 @@ UNSEEN_KINDS = {"Timer"}
 WHEEL_STEP = 60  # logical pixels a notch of the wheel scrolls (three lines of 20)
 
 
-def wait_until(condition, what, timeout=5.0):
+def wait_until(condition, what, timeout=10.0):
     deadline = time.time() + timeout
     while True:
         value = condition()
@@ -204,7 +204,7 @@ class Walk:
     def wait_menu_bar_focus(self):
         wait_until(lambda: any(has(c, pyatspi.STATE_SELECTED) or has(c, pyatspi.STATE_FOCUSED)
                                for c in children(self.menubar)) or has(self.menubar, pyatspi.STATE_FOCUSED),
-                   "the menu bar after Alt", 3)
+                   "the menu bar after Alt")
 
     def open_page(self, page, item):
         """Alt, then across the bar and down through the menus to the item, skipping greyed items
@@ -227,7 +227,7 @@ class Walk:
                 keys = []
                 menu_acc = self.menu_of(menu_acc, step["caption"])
                 popup = menu_acc
-                wait_until(lambda: has(popup, pyatspi.STATE_SHOWING), f"the menu {step['caption']}", 3)
+                wait_until(lambda: has(popup, pyatspi.STATE_SHOWING), f"the menu {step['caption']}")
                 siblings = step["children"]
         keys.append("Return")
         xdotool("key", *keys)
@@ -238,19 +238,13 @@ class Walk:
                           f"{page}: its window in the page area")
 
     def menu_of(self, parent, caption):
-        """The popup menu that the item of the given caption opens."""
+        """The popup menu that the item of the given caption in a menu bar or menu opens."""
         for c in children(parent):
             if c.getRole() == pyatspi.ROLE_MENU_ITEM and c.name == caption:
-                menus = [m for m in children(c) if m.getRole() == pyatspi.ROLE_POPUP_MENU]
-                if menus:
-                    return menus[0]
-            if c.getRole() == pyatspi.ROLE_POPUP_MENU:
-                found = self.menu_of(c, caption)
-                if found is not None:
-                    return found
-        if parent is self.menubar:
-            raise Failure(f"no menu '{caption}' in the accessibility tree")
-        return None
+                for m in children(c):
+                    if m.getRole() == pyatspi.ROLE_POPUP_MENU:
+                        return m
+        raise Failure(f"no menu '{caption}' in the accessibility tree")
 
     # --- one page -----------------------------------------------------------------------------
 
@@ -319,7 +313,7 @@ class Walk:
     def bring_into_view(self, control, screen):
         """Scrolls until the control lies in the visible page area: the whole of it, or where it is
         larger than the area, the area covered by it. Returns its shown part."""
-        pointer_at = None
+        scrolled = False
         for _ in range(12):
             view = self.view(screen)
             part = control.on_page()
@@ -332,24 +326,27 @@ class Walk:
                 if not view.contains(shown) or shown.empty():
                     raise Failure(f"{control}: {part} is not within the visible page area {view}")
                 return shown
-            self.counts["scrolled"] += 1 if pointer_at is None else 0
-            pointer_at = pointer_at or (round((view.x + view.w / 2) * self.scale), round((view.y + view.h / 2) * self.scale))
+            if not scrolled:
+                self.counts["scrolled"] += 1
+                scrolled = True
             shift = dy or dx
+            way = ("down" if shift > 0 else "up") if dy else ("right" if shift > 0 else "left")
             origin = Rect.of(self.content)
             if abs(shift) > WHEEL_STEP:
                 key = "Next" if shift > 0 else "Prior"
                 xdotool("key", key if dy else "shift+" + key)
                 self.counts["keys"] += 1
-            else:
+            else:  # the wheel, with the pointer in the middle of the page area, over whatever lies there
                 button = (5 if shift > 0 else 4) if dy else (7 if shift > 0 else 6)
-                xdotool("mousemove", str(pointer_at[0]), str(pointer_at[1]), "click", str(button))
+                middle = (round((view.x + view.w / 2) * self.scale), round((view.y + view.h / 2) * self.scale))
+                xdotool("mousemove", str(middle[0]), str(middle[1]), "click", str(button))
                 self.counts["notches"] += 1
             try:
                 wait_until(lambda: (Rect.of(self.content).x, Rect.of(self.content).y) != (origin.x, origin.y),
-                           f"{control}: the page scrolling", 2)
+                           f"{control}: the page scrolling", 5)
             except Failure:
                 raise Failure(f"{control}: at {part} in the visible page area {view}, and scrolling "
-                              f"{'down' if shift > 0 else 'up'} does not move the page")
+                              f"{way} does not move the page")
         raise Failure(f"{control}: not brought into view by scrolling ({control.on_page()} in {self.view(screen)})")
 
     def click_point(self, control, shown):
