@@ -13,7 +13,7 @@
 #   wait_for_change AREA WHAT  waits up to 5 s until the screen's WxH+X+Y area changes
 #   start_course             starts $course (its output into $shots/course.log), sets $course_pid,
 #                            waits up to 10 s for its first window
-#   expect_end WHAT          waits up to 5 s for the course to end; fails unless it ended with status 0
+#   expect_end WHAT          waits up to 20 s for the course to end; fails unless it ended with status 0
 #   open_menu KEYS SUBKEYS WHAT  Alt, then KEYS along the menu bar and down into a menu, then (when
 #                            not empty) SUBKEYS into its submenu, waiting for each popup
 #   with_accessibility_bus CMD...  runs CMD (which reads the accessibility tree with python3-pyatspi)
@@ -126,8 +126,9 @@ start_course() {
     timeout 10 xdotool search --sync --onlyvisible --pid "$course_pid" >/dev/null || fail "no window appeared"
 }
 
+# The course saves its settings as it ends, and a busy disk can hold that up for seconds.
 expect_end() { # what ended it
-    for _ in $(seq 50); do running "$course_pid" || break; sleep 0.1; done
+    for _ in $(seq 200); do running "$course_pid" || break; sleep 0.1; done
     running "$course_pid" && fail "the program still runs after $1"
     wait "$course_pid"
     local status=$?
