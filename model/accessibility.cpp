@@ -8,6 +8,27 @@
 namespace sc {
 namespace {
 
+const char* const controlSurfaceProperty = "servoControlSurface";
+
+// Qt's hit test asks the children first to last and so finds the bottom one of two that overlap;
+// later siblings are drawn on top, so ask from the last.
+QAccessibleInterface* topmostChildAt(const QAccessibleInterface* parent, int x, int y)
+{
+    for (int i = parent->childCount() - 1; i >= 0; --i) {
+        QAccessibleInterface* child = parent->child(i);
+        if (child && child->isValid() && !child->state().invisible && child->rect().contains(x, y))
+            return child;
+    }
+    return nullptr;
+}
+
+// The client area keeps the toolkit's own description; only its hit test differs.
+class SurfaceAccessible : public QAccessibleWidget {
+public:
+    explicit SurfaceAccessible(QWidget* w) : QAccessibleWidget(w) {}
+    QAccessibleInterface* childAt(int x, int y) const override { return topmostChildAt(this, x, y); }
+};
+
 class ControlAccessible : public QAccessibleWidget {
 public:
     ControlAccessible(QWidget* w, QAccessible::Role role) : QAccessibleWidget(w, role) {}
@@ -48,6 +69,8 @@ public:
             QAccessibleWidget::doAction(name);
     }
 
+    QAccessibleInterface* childAt(int x, int y) const override { return topmostChildAt(this, x, y); }
+
 private:
     QAbstractButton* button() const { return qobject_cast<QAbstractButton*>(widget()); }
 };
@@ -55,6 +78,8 @@ private:
 QAccessibleInterface* controlFactory(const QString&, QObject* object)
 {
     auto* w = qobject_cast<QWidget*>(object);
+    if (w && w->property(controlSurfaceProperty).toBool())
+        return new SurfaceAccessible(w);
     const ControlKindRow* row = w ? controlKindOf(w) : nullptr;
     if (!row || row->role == QAccessible::NoRole)
         return nullptr;
@@ -62,6 +87,11 @@ QAccessibleInterface* controlFactory(const QString&, QObject* object)
 }
 
 } // namespace
+
+void markControlSurface(QWidget* clientArea)
+{
+    clientArea->setProperty(controlSurfaceProperty, true);
+}
 
 void installAccessibility()
 {

@@ -1,5 +1,6 @@
 #include "model/window_builder.h"
 
+#include "model/accessibility.h"
 #include "model/appearance.h"
 #include "model/control_widgets.h"
 #include "model/event_guard.h"
@@ -24,6 +25,7 @@ public:
         : QWidget(parent), m_host(host), m_name(d.name), m_back(d.effectiveBackColor())
     {
         setAttribute(Qt::WA_OpaquePaintEvent);
+        markControlSurface(this);
     }
 
 protected:

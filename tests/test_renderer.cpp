@@ -328,6 +328,40 @@ private slots:
         QVERIFY(option->state().checked);
     }
 
+    // A screen reader pointing at a spot hears the control the learner sees there.
+    void hitTestFindsTheControlOnTop()
+    {
+        Fixture f;
+        LiveWindow* w = f.forms.show("Sample");
+        QAccessibleInterface* client = QAccessible::queryAccessibleInterface(w->client());
+        QVERIFY(client);
+        QWidget* front = w->control("Label1", 0);
+        QWidget* back = w->control("Label1", 1);
+        const QRect both = front->geometry() & back->geometry();
+        QVERIFY(!both.isEmpty());
+        struct Case {
+            QPoint at; // in the client area
+            QWidget* expected;
+        };
+        const Case cases[] = {
+            {both.center(), front},                                                 // the front label covers the back one
+            {back->geometry().bottomRight() - QPoint(2, 2), back},                  // the back label alone
+            {w->control("Option1", 0)->mapTo(w->client(), QPoint(10, 5)), w->control("Frame1", 0)}, // asked of the client: the frame
+        };
+        for (const auto& c : cases) {
+            const QPoint at = w->client()->mapToGlobal(c.at);
+            QAccessibleInterface* hit = client->childAt(at.x(), at.y());
+            QVERIFY(hit);
+            QCOMPARE(hit->object(), c.expected);
+        }
+        // Inside a frame, the same rule: the option, not the frame's wide label beneath or above.
+        QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(w->control("Frame1", 0));
+        const QPoint option = w->control("Option1", 0)->mapToGlobal(QPoint(10, 5));
+        QAccessibleInterface* hit = frame->childAt(option.x(), option.y());
+        QVERIFY(hit);
+        QCOMPARE(hit->object(), w->control("Option1", 0));
+    }
+
     void endRunsNoUnload()
     {
         Fixture f;
