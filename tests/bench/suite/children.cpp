@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 
 #include <ctime>
 #include <unistd.h>
@@ -20,6 +22,12 @@ QMap<QString, double> runChild(const QString& role, const QStringList& args)
 {
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    // What the course remembers (window placement, zoom) goes to a place of the child's own, empty
+    // for every run: each starts as on a first run, and the user's settings stay as they are.
+    QTemporaryDir config;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    child.setProcessEnvironment(environment);
     QStringList all{QStringLiteral("--child"), role};
     all += args;
     child.start(QCoreApplication::applicationFilePath(), all);

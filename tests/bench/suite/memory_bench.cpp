@@ -1,11 +1,14 @@
 #include "memory_bench.h"
 
 #include "children.h"
-#include "course_start.h"
 #include "plain_host.h"
+#include "startup_bench.h"
 #include "stats.h"
 
+#include "shell/course.h"
+#include "shell/course_startup.h"
 #include "shell/main_window.h"
+#include "shell/menu_font.h"
 #include "shell/page_table.h"
 
 #include <QAction>
@@ -71,9 +74,10 @@ double decodedPictureMb()
 int childCourseMemory(int argc, char** argv)
 {
     const int cycles = argc > 0 ? std::atoi(argv[argc - 1]) : 1000;
+    sc::prepareForToolkit();
     QApplication app(argc, argv);
-    sc::Forms forms(sc::courseWindows());
-    startCourse(app, forms);
+    const sc::RunningCourse course(app);
+    sc::Forms& forms = course.forms();
     if (!waitPainted(forms.window("show1")->frame()))
         return 1;
     printResident("splash", settledResidentMb());

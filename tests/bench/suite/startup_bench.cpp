@@ -1,11 +1,12 @@
 #include "startup_bench.h"
 
 #include "children.h"
-#include "course_start.h"
 #include "plain_host.h"
 #include "stats.h"
 
+#include "shell/course_startup.h"
 #include "shell/main_window.h"
+#include "shell/menu_font.h"
 
 #include <QLabel>
 #include <QMdiArea>
@@ -13,6 +14,8 @@
 
 #include <array>
 #include <cstdio>
+#include <functional>
+#include <optional>
 
 namespace bench {
 
@@ -33,27 +36,39 @@ void print(const char* key, double value)
     std::fflush(stdout);
 }
 
-} // namespace
-
-int childCourseStartup(int argc, char** argv, qint64 execNs)
+// What both children measure, the same way: exec to the painted title screen, then, after a look
+// at it, the click to the painted main window (`click` returns what to wait for), with the
+// process's processor time of each.
+int measureStartup(qint64 execNs, QWidget* title, const std::function<QWidget*()>& click)
 {
-    QApplication app(argc, argv);
-    sc::Forms forms(sc::courseWindows());
-    startCourse(app, forms);
-    if (!waitPainted(forms.window("show1")->frame()))
+    if (!waitPainted(title))
         return 1;
     print("splash", double(monotonicNs() - execNs) / 1e6);
     print("splashCpu", processCpuMs());
     QTest::qWait(lookingMs);
-    QElapsedTimer click;
-    click.start();
+    QElapsedTimer clicked;
+    clicked.start();
     const double cpu = processCpuMs();
-    clickTitlePicture(forms);
-    if (!forms.mdiArea() || !waitPainted(forms.mdiArea()->viewport()))
+    QWidget* main = click();
+    if (!main || !waitPainted(main))
         return 1;
-    print("main", msSince(click));
+    print("main", msSince(clicked));
     print("mainCpu", processCpuMs() - cpu);
     return 0;
+}
+
+} // namespace
+
+int childCourseStartup(int argc, char** argv, qint64 execNs)
+{
+    sc::prepareForToolkit();
+    QApplication app(argc, argv);
+    const sc::RunningCourse course(app);
+    sc::Forms& forms = course.forms();
+    return measureStartup(execNs, forms.window("show1")->frame(), [&]() -> QWidget* {
+        clickTitlePicture(forms);
+        return forms.mdiArea() ? forms.mdiArea()->viewport() : nullptr;
+    });
 }
 
 int childFloorStartup(int argc, char** argv, qint64 execNs)
@@ -64,23 +79,14 @@ int childFloorStartup(int argc, char** argv, qint64 execNs)
     title.setPixmap(QPixmap(QStringLiteral(":/assets/show1/Image1.bmp")));
     title.setScaledContents(true);
     title.showMaximized();
-    if (!waitPainted(&title))
-        return 1;
-    print("splash", double(monotonicNs() - execNs) / 1e6);
-    print("splashCpu", processCpuMs());
-    QTest::qWait(lookingMs);
-    QElapsedTimer click;
-    click.start();
-    const double cpu = processCpuMs();
-    title.hide();
-    sc::applyMenuFont();
-    PlainHost host(sc::mainWindow());
-    host.showMaximized();
-    if (!waitPainted(host.area()->viewport()))
-        return 1;
-    print("main", msSince(click));
-    print("mainCpu", processCpuMs() - cpu);
-    return 0;
+    std::optional<PlainHost> host;
+    return measureStartup(execNs, &title, [&]() -> QWidget* {
+        title.hide();
+        sc::applyMenuFont();
+        host.emplace(sc::mainWindow());
+        host->showMaximized();
+        return host->area()->viewport();
+    });
 }
 
 StartupFigures runStartupBench(int rounds, QTextStream& out)

@@ -4,6 +4,10 @@
 
 #include <QTextStream>
 
+namespace sc {
+class Forms;
+}
+
 namespace bench {
 
 struct StartupFigures {
@@ -11,5 +15,8 @@ struct StartupFigures {
 };
 
 StartupFigures runStartupBench(int rounds, QTextStream& out);
+
+// The learner's click on the title picture, beside the animation display.
+void clickTitlePicture(sc::Forms& forms);
 
 } // namespace bench

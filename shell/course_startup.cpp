@@ -1,0 +1,39 @@
+#include "shell/course_startup.h"
+
+#include "shell/app_icon.h"
+#include "shell/course.h"
+#include "shell/help_window.h"
+#include "shell/menu_font.h"
+#include "shell/session_bus.h"
+#include "shell/startup_environment.h"
+#include "shell/toolkit_language.h"
+#include "shell/window_placement.h"
+
+#include <QApplication>
+
+namespace sc {
+
+void prepareForToolkit()
+{
+    avoidUnusableSessionBus();
+    ignoreUnusableScaleFactor();
+}
+
+RunningCourse::RunningCourse(QApplication& app)
+{
+    // Between the splash screen's unload and the main window's show no window is visible;
+    // the program ends only when the runtime says so (no window left, or Forms::end).
+    app.setQuitOnLastWindowClosed(false);
+    app.setWindowIcon(courseIcon());
+    applyMenuFont();
+    installToolkitChinese(app);
+    installHelpKey(app);
+    m_forms = std::make_unique<Forms>(courseWindows());
+    bindCourse(*m_forms);
+    rememberMainWindowPlacement(*m_forms);
+    m_zoomKeys = std::make_unique<ZoomKeys>(*m_forms, m_settings);
+    QObject::connect(m_forms.get(), &Forms::programEnded, &app, &QApplication::quit);
+    m_forms->show("show1");
+}
+
+} // namespace sc
