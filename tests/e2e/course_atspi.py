@@ -50,6 +50,20 @@ def menu_items_by_name(windows):
     return items
 
 
+def launch(binary, log, **env):
+    """Starts the course with its accessibility on and the given environment added, its output in
+    log; returns the process once it shows a window."""
+    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **env)
+    with open(log, "w") as out:
+        proc = subprocess.Popen([binary], stdout=out, stderr=subprocess.STDOUT, env=env)
+    try:
+        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(proc.pid)],
+                       check=True, timeout=60, capture_output=True)
+    except (subprocess.TimeoutExpired, subprocess.CalledProcessError):
+        raise Failure("no window within 60 s of the start")
+    return proc
+
+
 def accessible_app(pid, wait_s):
     deadline = time.time() + wait_s
     while time.time() < deadline:

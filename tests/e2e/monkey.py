@@ -19,7 +19,7 @@ import time
 import pyatspi
 
 from course_atspi import (MAIN_TITLE, PAGES, SANITIZER_REPORT, Failure, accessible_app, children,
-                          descriptions, has, menu_items_by_name)
+                          descriptions, has, launch, menu_items_by_name)
 
 SCREEN = (1024, 768)
 SIGNAL_PAGES = ["FrmIF开关量输入", "FrmIF模拟量输入", "FrmIF开关量输出", "FrmIF数字量输出"]
@@ -86,15 +86,7 @@ class Course:
         self.log = os.path.join(self.logdir, f"run-{self.runs}.log")
         # What the course remembers (the main window's place, the zoom) stays within this monkey
         # session, carried from run to run as on a learner's desktop, never in the user's own.
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   XDG_CONFIG_HOME=os.path.join(self.logdir, "config"))
-        with open(self.log, "w") as out:
-            self.proc = subprocess.Popen([self.binary], stdout=out, stderr=subprocess.STDOUT, env=env)
-        try:
-            subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(self.proc.pid)],
-                           check=True, timeout=60, capture_output=True)
-        except (subprocess.TimeoutExpired, subprocess.CalledProcessError):
-            raise Failure("no window within 60 s of the start")
+        self.proc = launch(self.binary, self.log, XDG_CONFIG_HOME=os.path.join(self.logdir, "config"))
 
     def ended(self):
         return self.proc.poll() is not None

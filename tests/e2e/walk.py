@@ -24,7 +24,7 @@ import time
 import pyatspi
 
 from course_atspi import (MAIN_TITLE, PAGES, SANITIZER_REPORT, Failure, accessible_app, children,
-                          descriptions, has, menu_items_by_name)
+                          descriptions, has, launch, menu_items_by_name)
 
 # The accessible role of each kind of control; kinds that show nothing are not walked.
 ROLES = {
@@ -158,16 +158,9 @@ class Walk:
     # --- the program --------------------------------------------------------------------------
 
     def start(self):
-        env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_SCALE_FACTOR=str(self.scale),
-                   XDG_CONFIG_HOME=os.path.join(self.logdir, "config"))
         self.log = os.path.join(self.logdir, "course.log")
-        with open(self.log, "w") as out:
-            self.proc = subprocess.Popen([self.course], stdout=out, stderr=subprocess.STDOUT, env=env)
-        try:
-            subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(self.proc.pid)],
-                           check=True, timeout=60, capture_output=True)
-        except (subprocess.TimeoutExpired, subprocess.CalledProcessError):
-            raise Failure("no window within 60 s of the start")
+        self.proc = launch(self.course, self.log, QT_SCALE_FACTOR=str(self.scale),
+                           XDG_CONFIG_HOME=os.path.join(self.logdir, "config"))
         self.app = accessible_app(self.proc.pid, 20)
         if self.app is None:
             raise Failure("the program does not answer through the accessibility tree")
