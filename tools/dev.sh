@@ -10,7 +10,8 @@ packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-base-dev-tools libgl-dev
           fonts-arphic-uming fonts-wqy-zenhei xvfb xauth xdotool x11-utils imagemagick
           desktop-file-utils dpkg-dev pkgconf python3 dbus-x11
           dbus openbox at-spi2-core python3-pyatspi strace
-          qt6-svg-dev help2man lintian devscripts appstream man-db)
+          qt6-svg-dev help2man lintian devscripts appstream man-db
+          zlib1g-dev libxml2-utils)
 
 install_packages() {
   local missing=()

@@ -1,0 +1,15 @@
+// The web edition as a package for an LMS: the site's folder gets its manifest, and the zip an
+// LMS uploads holds that folder with the manifest at its root.
+#pragma once
+
+#include "tools/course_tool/scorm_manifest.h"
+
+#include <QString>
+
+namespace sc {
+
+// Writes imsmanifest.xml into siteDir listing every file there, then, when zipPath is not empty,
+// the zip of the whole folder. The zip may not lie inside the folder it holds.
+bool writeScormPackage(const QString& siteDir, ScormVersion version, const QString& zipPath, QString* error);
+
+} // namespace sc
