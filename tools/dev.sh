@@ -11,7 +11,11 @@ packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-base-dev-tools libgl-dev
           desktop-file-utils dpkg-dev pkgconf python3 dbus-x11
           dbus openbox at-spi2-core python3-pyatspi strace
           qt6-svg-dev help2man lintian devscripts appstream man-db
-          zlib1g-dev libxml2-utils)
+          zlib1g-dev libxml2-utils
+          chromium fonttools python3-brotli)
+# Node.js and npm for the web edition's browser tests: Debian's, unless the machine brings its own.
+command -v node >/dev/null || packages+=(nodejs)
+command -v npm >/dev/null || packages+=(npm)
 
 install_packages() {
   local missing=()
@@ -38,6 +42,8 @@ case "${1:-}" in
     ;;
   test)
     install_packages
+    # The browser tests' packages, exactly as locked (test-only; nothing of them is shipped).
+    npm ci --prefix tests/web --ignore-scripts --no-audit --no-fund --loglevel=error
     build werror # the default build, warnings as errors
     ctest --preset werror
     build sanitize

@@ -1,4 +1,5 @@
 // servo-course-tool: for authors and reviewers, beside the course. See --help for the commands.
+#include "tools/course_tool/course_state.h"
 #include "tools/course_tool/dump_json.h"
 #include "tools/course_tool/export_icons.h"
 #include "tools/course_tool/export_pictures.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QRegularExpression>
 
@@ -38,6 +40,11 @@ const QString description = QStringLiteral(
     "  icons DIR                              the desktop icon, PNG sizes and SVG, in the hicolor layout\n"
     "  export-ui PAGE DIR | export-ui --all DIR\n"
     "                                         pages as Qt Designer .ui files, their pictures beside them\n"
+    "  state [--scenario FILE]                the course's state as JSON (screen, menu greying, open\n"
+    "                                         pages, each control's visible/enabled/focused/checked),\n"
+    "                                         after the steps of FILE: a JSON list such as\n"
+    "                                         [{\"enter\": true}, {\"tick\": 3}, {\"menu\": \"PR02\"},\n"
+    "                                          {\"click\": \"Option1(3)\"}, {\"key\": \"Shift+Tab\"}, {\"close\": true}]\n"
     "\n"
     "Renders are 800x600 unless --size says otherwise (1x1 to 4096x4096); a size the window\n"
     "cannot take is an error. Pages are shown at their stored size unless --zoom says otherwise\n"
@@ -109,8 +116,9 @@ int main(int argc, char** argv)
     const QCommandLineOption zoom(QStringLiteral("zoom"), QStringLiteral("render: the page zoom, a percent or fit."), QStringLiteral("PERCENT"));
     const QCommandLineOption scale(QStringLiteral("scale"), QStringLiteral("render: the screen's scale, device pixels per pixel."),
                                    QStringLiteral("FACTOR"));
-    parser.addOptions({help, version, size, zoom, scale, click, all});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("list, dump, render, pictures, icons or export-ui."));
+    const QCommandLineOption scenario(QStringLiteral("scenario"), QStringLiteral("state: run these steps first (a JSON file)."), QStringLiteral("FILE"));
+    parser.addOptions({help, version, size, zoom, scale, click, all, scenario});
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("list, dump, render, pictures, icons, export-ui or state."));
     parser.addPositionalArgument(QStringLiteral("arguments"), QStringLiteral("What the command works on."), QStringLiteral("[arguments...]"));
 
     if (!parser.parse(app.arguments())) {
@@ -138,6 +146,9 @@ int main(int argc, char** argv)
     if (!isRender && (parser.isSet(size) || parser.isSet(zoom) || parser.isSet(scale) || parser.isSet(click) || (parser.isSet(all) && !isExportUi)))
         return refuse(QStringLiteral("--size, --zoom, --scale, --click and --all are options of render, not of %1").arg(command));
 
+    if (command != QLatin1String("state") && parser.isSet(scenario))
+        return refuse(QStringLiteral("--scenario is an option of state, not of %1").arg(command));
+
     const auto takes = [&](int count, const char* what) -> std::optional<int> {
         if (args.size() == count)
             return std::nullopt;
@@ -153,6 +164,21 @@ int main(int argc, char** argv)
         if (auto r = takes(0, "no arguments"))
             return *r;
         return print(QJsonDocument(sc::catalogueToJson(sc::courseWindows())).toJson(QJsonDocument::Indented));
+    }
+    if (command == QLatin1String("state")) {
+        if (auto r = takes(0, "no arguments (the steps come with --scenario FILE)"))
+            return *r;
+        QJsonArray steps;
+        if (parser.isSet(scenario)) {
+            const auto read = sc::readScenario(parser.value(scenario), &error);
+            if (!read)
+                return fail(error);
+            steps = *read;
+        }
+        const auto state = sc::scenarioState(steps, &error);
+        if (!state)
+            return fail(error);
+        return print(QJsonDocument(*state).toJson(QJsonDocument::Indented));
     }
     if (command == QLatin1String("pictures")) {
         if (auto r = takes(1, "one argument, the folder DIR"))

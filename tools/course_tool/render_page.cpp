@@ -1,5 +1,6 @@
 #include "tools/course_tool/render_page.h"
 
+#include "control_click.h"
 #include "file_output.h"
 
 #include "model/control_kinds.h"
@@ -7,7 +8,6 @@
 #include "shell/course.h"
 #include "pages/page_lifecycle.h"
 
-#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QMainWindow>
@@ -18,42 +18,6 @@
 
 namespace sc {
 namespace {
-
-bool parseControl(const QString& text, std::string* name, int* index)
-{
-    static const QRegularExpression re(QStringLiteral(R"(^([^()]+)(?:\((\d+)\))?$)"));
-    const auto m = re.match(text);
-    if (!m.hasMatch())
-        return false;
-    *name = m.captured(1).toStdString();
-    *index = m.captured(2).isEmpty() ? -1 : m.captured(2).toInt();
-    return true;
-}
-
-void settle()
-{
-    for (int i = 0; i < 3; ++i)
-        QApplication::processEvents();
-}
-
-// A click as the user makes it: buttons through Qt's own click, other controls by their event.
-bool clickControl(Forms& forms, const std::string& window, const QString& control, QString* error)
-{
-    std::string name;
-    int index = -1;
-    LiveWindow* live = forms.window(window);
-    QWidget* w = live && parseControl(control, &name, &index) ? live->control(name, index) : nullptr;
-    if (!w) {
-        *error = QStringLiteral("%1 has no control %2").arg(QString::fromStdString(window), control);
-        return false;
-    }
-    if (auto* b = qobject_cast<QAbstractButton*>(w))
-        b->click();
-    else
-        forms.raise(window, name + "_Click", index);
-    settle();
-    return true;
-}
 
 // The window as it fills a screen of that size (offscreen, maximizing knows no screen size).
 // A window that cannot take the size (smaller than its menu bar allows) is an error, not a
