@@ -161,7 +161,7 @@ for (const version of ['1.2', '2004']) {
 
     const second = fakeApi(version, { ...first.data, [v.entry]: 'resume' });
     const visit2 = loadLms({ props: { [v.object]: second } });
-    assert.deepEqual(plain(visit2.course.startPlan()), { open: ['Frm控制方式', 'frmPR02', 'frmPR45'], front: 'Frm控制方式', zoom: 'fit' });
+    assert.deepEqual(plain(visit2.course.startPlan()), { open: ['frmPR45', 'frmPR02', 'Frm控制方式'], front: 'Frm控制方式', zoom: 'fit' });
     assert.equal(second.data[v.status], 'incomplete');
     visit2.course.exit();
     assertOrder(second, version);

@@ -44,8 +44,9 @@
     return { seen: [...seen], open, zoom: course.zoom() };
   }
 
+  // The start plan's pages are opened in turn, each in front of the last: back first.
   function planOf(progress) {
-    const plan = { open: progress.open, front: progress.open[0] || null };
+    const plan = { open: [...progress.open].reverse(), front: progress.open[0] || null };
     if (progress.zoom !== null) plan.zoom = progress.zoom;
     return plan;
   }
