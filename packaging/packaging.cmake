@@ -99,6 +99,8 @@ set(CPACK_DEBIAN_COURSE_PACKAGE_DEPENDS "${chinese_fonts}")
 set(CPACK_DEBIAN_COURSE_PACKAGE_SUGGESTS servo-course-tools)
 set(CPACK_DEBIAN_TOOLS_PACKAGE_NAME servo-course-tools)
 set(CPACK_DEBIAN_TOOLS_PACKAGE_DEPENDS "${chinese_fonts}")
+# The web edition's fonts are cut down with fontTools (servo-course-tool web).
+set(CPACK_DEBIAN_TOOLS_PACKAGE_RECOMMENDS "python3, python3-fonttools, python3-brotli")
 set(CPACK_DEBIAN_TOOLS_PACKAGE_SECTION devel)
 file(READ ${packaging_dir}/description-course.txt CPACK_COMPONENT_COURSE_DESCRIPTION)
 file(READ ${packaging_dir}/description-tools.txt CPACK_COMPONENT_TOOLS_DESCRIPTION)

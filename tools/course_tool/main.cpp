@@ -6,6 +6,7 @@
 #include "tools/course_tool/export_ui.h"
 #include "tools/course_tool/file_output.h"
 #include "tools/course_tool/render_page.h"
+#include "tools/course_tool/web_export.h"
 
 #include "shell/course.h"
 #include "shell/menu_font.h"
@@ -45,6 +46,8 @@ const QString description = QStringLiteral(
     "                                         after the steps of FILE: a JSON list such as\n"
     "                                         [{\"enter\": true}, {\"tick\": 3}, {\"menu\": \"PR02\"},\n"
     "                                          {\"click\": \"Option1(3)\"}, {\"key\": \"Shift+Tab\"}, {\"close\": true}]\n"
+    "  web DIR [--force]                      the course as a static web site (open DIR/index.html);\n"
+    "                                         --force replaces what an earlier export wrote into DIR\n"
     "\n"
     "Renders are 800x600 unless --size says otherwise (1x1 to 4096x4096); a size the window\n"
     "cannot take is an error. Pages are shown at their stored size unless --zoom says otherwise\n"
@@ -117,8 +120,9 @@ int main(int argc, char** argv)
     const QCommandLineOption scale(QStringLiteral("scale"), QStringLiteral("render: the screen's scale, device pixels per pixel."),
                                    QStringLiteral("FACTOR"));
     const QCommandLineOption scenario(QStringLiteral("scenario"), QStringLiteral("state: run these steps first (a JSON file)."), QStringLiteral("FILE"));
-    parser.addOptions({help, version, size, zoom, scale, click, all, scenario});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("list, dump, render, pictures, icons, export-ui or state."));
+    const QCommandLineOption force(QStringLiteral("force"), QStringLiteral("web: replace the site an earlier export wrote into DIR."));
+    parser.addOptions({help, version, size, zoom, scale, click, all, scenario, force});
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("list, dump, render, pictures, icons, export-ui, state or web."));
     parser.addPositionalArgument(QStringLiteral("arguments"), QStringLiteral("What the command works on."), QStringLiteral("[arguments...]"));
 
     if (!parser.parse(app.arguments())) {
@@ -154,7 +158,14 @@ int main(int argc, char** argv)
             return std::nullopt;
         return refuse(QStringLiteral("%1 takes %2").arg(command, QLatin1String(what)));
     };
+    if (parser.isSet(force) && command != QLatin1String("web"))
+        return refuse(QStringLiteral("--force is an option of web, not of %1").arg(command));
     QString error;
+    if (command == QLatin1String("web")) {
+        if (auto r = takes(1, "one argument, the folder DIR"))
+            return *r;
+        return sc::exportWebSite(args.first(), parser.isSet(force), &error) ? 0 : fail(error);
+    }
     if (command == QLatin1String("list")) {
         if (auto r = takes(0, "no arguments"))
             return *r;
