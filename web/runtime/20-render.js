@@ -62,8 +62,9 @@
       });
       return e;
     },
-    Line() {
-      return rt.element('div', {class: 'ctl rule', 'aria-hidden': 'true'});
+    // Exactly the pixels the desktop's pen covers, in its colour.
+    Line(c) {
+      return rt.element('div', {class: 'ctl rule', 'aria-hidden': 'true', style: {backgroundColor: c.fore}});
     },
     CommandButton(c, w) {
       const e = rt.element('button', {class: 'ctl button', type: 'button', 'aria-label': c.label || c.name, title: c.label});
