@@ -138,6 +138,7 @@ function loadLms(options = {}) {
     addEventListener: (type, fn) => (listeners[type] = listeners[type] || []).push(fn),
     document: { visibilityState: 'visible', addEventListener: (type, fn) => (listeners[type] = listeners[type] || []).push(fn) },
     opener: null,
+    setTimeout,
   };
   Object.defineProperties(win, Object.getOwnPropertyDescriptors(options.props || {})); // getters kept
   win.window = win;
@@ -153,6 +154,6 @@ function loadLms(options = {}) {
 }
 
 // Lets the saves queued behind an event run.
-const settle = () => new Promise((resolve) => setImmediate(resolve));
+const settle = () => new Promise((resolve) => setTimeout(resolve, 5));
 
 module.exports = { pageNames, fakeCourse, fakeApi, fakeStorage, loadLms, settle, versions, lmsScripts };

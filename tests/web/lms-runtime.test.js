@@ -259,23 +259,33 @@ test('without an LMS: progress in local storage, offered back on the next visit'
   assert.deepEqual(visit2.course.openPages(), ['frmPR04', 'frmPR03', 'frmPR02']);
   assert.equal(visit2.course.zoom(), 125);
 
-  // The learner who goes on without answering is not asked again, and what they open is kept.
+  // A learner who came by a link to a page is not asked, and that page is kept; one who goes on
+  // without answering is not asked again, and what they open is kept.
+  const linked = loadLms({ storage, before: fakeOffer });
+  linked.course.ready();
+  linked.course.open('frmPR45'); // the start plan of index.html#frmPR45, right after ready
+  await settle();
+  assert.equal(offers.length, 1);
   const visit3 = loadLms({ storage, before: fakeOffer });
   visit3.course.ready();
+  await settle();
   visit3.course.open('frmPR10');
   await settle();
+  assert.deepEqual(plain(offers[1].captions), ['Caption frmPR45']);
   assert.equal(offers[1].closed, true);
   const visit4 = loadLms({ storage, before: fakeOffer });
   visit4.course.ready();
+  await settle();
   assert.deepEqual(plain(offers[2].captions), ['Caption frmPR10']);
   offers[2].answer(false);
   await settle();
   assert.deepEqual(visit4.course.openPages(), []);
-  for (const visit of [visit1, visit2, visit3, visit4]) assert.deepEqual(visit.warnings, []);
+  for (const visit of [visit1, visit2, linked, visit3, visit4]) assert.deepEqual(visit.warnings, []);
 
   // Garbled storage: one warning, a fresh start; storage refused: the course runs, silently.
   const garbled = loadLms({ storage: fakeStorage({ 'servo-course.progress:/course/': 'nonsense' }), before: fakeOffer });
   garbled.course.ready();
+  await settle();
   assert.equal(offers.length, 3);
   assert.equal(garbled.warnings.length, 1);
   const refused = loadLms({ props: { get localStorage() { throw new Error('SecurityError'); } } });

@@ -154,8 +154,15 @@
     const saves = batched(save);
     const captionOf = (name) => pages[names.indexOf(name)].caption;
 
-    course.on('ready', guarded(() => {
-      if (!waiting || offer) return;
+    // Asked once the main window is up and the start is done; a learner who came by a link to a
+    // page chose where to be, and is not asked.
+    course.on('ready', guarded(() => setTimeout(guarded(() => {
+      if (!waiting || offer || ended) return;
+      if (course.openPages().length) {
+        waiting = false;
+        saves.request(false);
+        return;
+      }
       offer = lms.showOffer(document, stored.open.map(captionOf), guarded((reopen) => {
         waiting = false;
         if (reopen) {
@@ -164,7 +171,7 @@
         }
         saves.request(false);
       }));
-    }));
+    }), 0)));
     const changed = guarded(() => {
       if (waiting && offer) {
         offer.close();
