@@ -259,34 +259,47 @@ test('without an LMS: progress in local storage, offered back on the next visit'
   assert.deepEqual(visit2.course.openPages(), ['frmPR04', 'frmPR03', 'frmPR02']);
   assert.equal(visit2.course.zoom(), 125);
 
-  // A learner who came by a link to a page is not asked, and that page is kept; one who goes on
-  // without answering is not asked again, and what they open is kept.
+  // Back by a link to one of the pages (or a reload, which keeps the front page's address): the
+  // others are offered too.
   const linked = loadLms({ storage, before: fakeOffer });
   linked.course.ready();
-  linked.course.open('frmPR45'); // the start plan of index.html#frmPR45, right after ready
+  linked.course.open('frmPR04');
   await settle();
-  assert.equal(offers.length, 1);
+  assert.deepEqual(plain(offers[1].captions), ['Caption frmPR04', 'Caption frmPR03', 'Caption frmPR02']);
+  offers[1].answer(true);
+  await settle();
+  assert.deepEqual(linked.course.openPages(), ['frmPR04', 'frmPR03', 'frmPR02']);
+
+  // One who goes on without answering is not asked again, and what they open is kept.
   const visit3 = loadLms({ storage, before: fakeOffer });
   visit3.course.ready();
   await settle();
   visit3.course.open('frmPR10');
   await settle();
-  assert.deepEqual(plain(offers[1].captions), ['Caption frmPR45']);
-  assert.equal(offers[1].closed, true);
+  assert.equal(offers[2].closed, true);
+
+  // Every page kept is open already (by a link): nothing to ask.
   const visit4 = loadLms({ storage, before: fakeOffer });
   visit4.course.ready();
+  visit4.course.open('frmPR10');
   await settle();
-  assert.deepEqual(plain(offers[2].captions), ['Caption frmPR10']);
-  offers[2].answer(false);
+  assert.equal(offers.length, 3);
+
+  // 不用了: nothing opens.
+  const visit5 = loadLms({ storage, before: fakeOffer });
+  visit5.course.ready();
   await settle();
-  assert.deepEqual(visit4.course.openPages(), []);
-  for (const visit of [visit1, visit2, linked, visit3, visit4]) assert.deepEqual(visit.warnings, []);
+  assert.deepEqual(plain(offers[3].captions), ['Caption frmPR10']);
+  offers[3].answer(false);
+  await settle();
+  assert.deepEqual(visit5.course.openPages(), []);
+  for (const visit of [visit1, visit2, linked, visit3, visit4, visit5]) assert.deepEqual(visit.warnings, []);
 
   // Garbled storage: one warning, a fresh start; storage refused: the course runs, silently.
   const garbled = loadLms({ storage: fakeStorage({ 'servo-course.progress:/course/': 'nonsense' }), before: fakeOffer });
   garbled.course.ready();
   await settle();
-  assert.equal(offers.length, 3);
+  assert.equal(offers.length, 4);
   assert.equal(garbled.warnings.length, 1);
   const refused = loadLms({ props: { get localStorage() { throw new Error('SecurityError'); } } });
   refused.course.open('frmPR02');

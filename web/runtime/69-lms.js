@@ -154,11 +154,13 @@
     const saves = batched(save);
     const captionOf = (name) => pages[names.indexOf(name)].caption;
 
-    // Asked once the main window is up and the start is done; a learner who came by a link to a
-    // page chose where to be, and is not asked.
+    // Asked once the main window is up and the start is done (a link to a page, or a reload,
+    // which keeps the front page's address, has opened that page): not when every page kept is
+    // open already.
     course.on('ready', guarded(() => setTimeout(guarded(() => {
       if (!waiting || offer || ended) return;
-      if (course.openPages().length) {
+      const open = course.openPages();
+      if (stored.open.every((name) => open.includes(name))) {
         waiting = false;
         saves.request(false);
         return;
