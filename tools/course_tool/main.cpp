@@ -6,6 +6,7 @@
 #include "tools/course_tool/export_ui.h"
 #include "tools/course_tool/file_output.h"
 #include "tools/course_tool/render_page.h"
+#include "tools/course_tool/scorm_package.h"
 #include "tools/course_tool/web_export.h"
 
 #include "shell/course.h"
@@ -48,6 +49,8 @@ const QString description = QStringLiteral(
     "                                          {\"click\": \"Option1(3)\"}, {\"key\": \"Shift+Tab\"}, {\"close\": true}]\n"
     "  web DIR [--force]                      the course as a static web site (open DIR/index.html);\n"
     "                                         --force replaces what an earlier export wrote into DIR\n"
+    "  web DIR --scorm 1.2|2004 [--zip FILE]  the site as a SCORM package for an LMS: DIR/imsmanifest.xml,\n"
+    "                                         and the zip to upload (FILE, outside DIR)\n"
     "\n"
     "Renders are 800x600 unless --size says otherwise (1x1 to 4096x4096); a size the window\n"
     "cannot take is an error. Pages are shown at their stored size unless --zoom says otherwise\n"
@@ -121,7 +124,9 @@ int main(int argc, char** argv)
                                    QStringLiteral("FACTOR"));
     const QCommandLineOption scenario(QStringLiteral("scenario"), QStringLiteral("state: run these steps first (a JSON file)."), QStringLiteral("FILE"));
     const QCommandLineOption force(QStringLiteral("force"), QStringLiteral("web: replace the site an earlier export wrote into DIR."));
-    parser.addOptions({help, version, size, zoom, scale, click, all, scenario, force});
+    const QCommandLineOption scorm(QStringLiteral("scorm"), QStringLiteral("web: make the site a SCORM 1.2 or 2004 package."), QStringLiteral("VERSION"));
+    const QCommandLineOption zip(QStringLiteral("zip"), QStringLiteral("web --scorm: also write the package's zip."), QStringLiteral("FILE"));
+    parser.addOptions({help, version, size, zoom, scale, click, all, scenario, force, scorm, zip});
     parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("list, dump, render, pictures, icons, export-ui, state or web."));
     parser.addPositionalArgument(QStringLiteral("arguments"), QStringLiteral("What the command works on."), QStringLiteral("[arguments...]"));
 
@@ -160,11 +165,24 @@ int main(int argc, char** argv)
     };
     if (parser.isSet(force) && command != QLatin1String("web"))
         return refuse(QStringLiteral("--force is an option of web, not of %1").arg(command));
+    if ((parser.isSet(scorm) || parser.isSet(zip)) && command != QLatin1String("web"))
+        return refuse(QStringLiteral("--scorm and --zip are options of web, not of %1").arg(command));
+    if (parser.isSet(zip) && !parser.isSet(scorm))
+        return refuse(QStringLiteral("--zip writes the SCORM package: give --scorm 1.2 or --scorm 2004 with it"));
     QString error;
     if (command == QLatin1String("web")) {
         if (auto r = takes(1, "one argument, the folder DIR"))
             return *r;
-        return sc::exportWebSite(args.first(), parser.isSet(force), &error) ? 0 : fail(error);
+        const auto scormVersion = sc::scormVersionNamed(parser.value(scorm));
+        if (parser.isSet(scorm) && !scormVersion)
+            return refuse(QStringLiteral("--scorm wants 1.2 or 2004, not '%1'").arg(parser.value(scorm)));
+        if (parser.isSet(zip) && !(error = sc::scormZipProblem(args.first(), parser.value(zip))).isEmpty())
+            return refuse(error);
+        if (!sc::exportWebSite(args.first(), parser.isSet(force), &error))
+            return fail(error);
+        if (scormVersion && !sc::writeScormPackage(args.first(), *scormVersion, parser.value(zip), &error))
+            return fail(error);
+        return 0;
     }
     if (command == QLatin1String("list")) {
         if (auto r = takes(0, "no arguments"))

@@ -27,7 +27,7 @@ QString courseTitle()
 QStringList siteFiles(const QDir& site)
 {
     QStringList files;
-    QDirIterator it(site.path(), QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    QDirIterator it(site.path(), QDir::Files | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString file = site.relativeFilePath(it.next());
         if (file != scormManifestName)
@@ -39,16 +39,20 @@ QStringList siteFiles(const QDir& site)
 
 } // namespace
 
+QString scormZipProblem(const QString& siteDir, const QString& zipPath)
+{
+    const QString site = QDir::cleanPath(QFileInfo(siteDir).absoluteFilePath());
+    const QString zip = QDir::cleanPath(QFileInfo(zipPath).absoluteFilePath());
+    if (zip.startsWith(site + QLatin1Char('/')))
+        return QStringLiteral("the zip %1 cannot lie inside the folder it holds, %2").arg(zip, site);
+    return {};
+}
+
 bool writeScormPackage(const QString& siteDir, ScormVersion version, const QString& zipPath, QString* error)
 {
     const QDir site(QFileInfo(siteDir).absoluteFilePath());
-    if (!zipPath.isEmpty()) {
-        const QString zip = QFileInfo(zipPath).absoluteFilePath();
-        if (zip.startsWith(site.path() + QLatin1Char('/'))) {
-            *error = QStringLiteral("the zip %1 cannot lie inside the folder it holds, %2").arg(zip, site.path());
-            return false;
-        }
-    }
+    if (!zipPath.isEmpty() && !(*error = scormZipProblem(siteDir, zipPath)).isEmpty())
+        return false;
     const QStringList files = siteFiles(site);
     if (!files.contains(QStringLiteral("index.html"))) {
         *error = QStringLiteral("%1 holds no index.html to start the course with").arg(site.path());
