@@ -170,8 +170,10 @@ test('without an LMS: three pages open, reload, offered and restored', async () 
   await settle(page.mainFrame());
   await page.reload();
   await run(page.mainFrame(), () => window.servoCourse.enter());
-  const offer = page.getByRole('dialog');
+  const offer = page.getByRole('region', { name: /要重新打开吗/ });
   await offer.waitFor();
+  const focused = await page.evaluate(() => document.activeElement.closest('.lms-offer') === null);
+  assert.ok(focused, 'the offer leaves the focus where the course put it');
   assert.match(await offer.textContent(), /Frm控制方式|控制方式/);
   await page.getByRole('button', { name: '重新打开' }).click();
   const state = await run(page.mainFrame(), () => window.servoCourse.state());

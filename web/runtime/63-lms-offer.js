@@ -9,8 +9,10 @@
   function showOffer(doc, captions, answer) {
     const bar = doc.createElement('div');
     bar.className = 'lms-offer';
-    bar.setAttribute('role', 'dialog');
+    // Announced, not focused: the focus stays where the course put it (the menu, or a page).
+    bar.setAttribute('role', 'region');
     bar.setAttribute('aria-labelledby', 'lms-offer-text');
+    bar.setAttribute('aria-live', 'polite');
     const text = doc.createElement('p');
     text.id = 'lms-offer-text';
     const more = captions.length > 1 ? `等 ${captions.length} 个页面` : '';
@@ -44,7 +46,6 @@
     });
     bar.addEventListener('click', (event) => event.stopPropagation());
     doc.body.append(bar);
-    reopen.focus();
     return { element: bar, close };
   }
 
