@@ -72,9 +72,12 @@ for (const version of ['1.2', '2004']) {
   test(`SCORM ${version} in Chromium: first visit, tab closed, resume, completion, 退出`, async () => {
     const first = await visit({ version });
     const names = await pageNames(first.course);
-    await openAll(first.course, ['frmPR02', 'FrmIF开关量输入', 'frmPR45']);
+    // As a learner does: the menu, and the page's close button.
+    await run(first.course, () => window.servoCourse.enter());
+    for (const item of ['参数讲解', 'M功能选择', 'PR02']) await first.course.click(`[data-menu="${item}"]`);
+    await openAll(first.course, ['FrmIF开关量输入', 'frmPR45']);
     await settle(first.course);
-    await run(first.course, () => window.servoCourse.close('frmPR45'));
+    await first.course.click('[data-window="frmPR45"] [data-control="Command1"]');
     await run(first.course, () => window.servoCourse.setZoom(150));
     await settle(first.course);
     let cmi = await first.data();
@@ -113,8 +116,8 @@ for (const version of ['1.2', '2004']) {
     cmi = await second.data();
     assert.equal(flat(cmi, status[version]), 'completed');
     if (version === '2004') assert.equal(Number(cmi.progress_measure), 1);
-    await run(second.course, () => window.servoCourse.exit());
-    await settle(second.course);
+    await second.course.click('[data-menu="退出"]');
+    await settle(second.page.mainFrame());
     cmi = await second.data();
     assert.equal(flat(cmi, version === '1.2' ? 'cmi.core.exit' : 'cmi.exit'), 'suspend');
     assertCalls(await second.log(), version);
