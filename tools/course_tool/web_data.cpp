@@ -66,9 +66,21 @@ private:
     QJsonObject control(const WindowDescription& d, const Control& c, QWidget* w, LiveWindow& live);
     QString picture(const std::string& resource, QSize shownIn);
     void shows(const QString& s) { m_course.text += s; }
+    int fontIndex(const QJsonObject& font);
 
     WebCourse& m_course;
 };
+
+// The few fonts the course uses are listed once; controls name theirs by its place in the list.
+int Writer::fontIndex(const QJsonObject& font)
+{
+    QJsonArray& fonts = m_course.fonts;
+    for (qsizetype i = 0; i < fonts.size(); ++i)
+        if (fonts[i].toObject() == font)
+            return int(i);
+    fonts.append(font);
+    return int(fonts.size() - 1);
+}
 
 QString Writer::picture(const std::string& resource, QSize shownIn)
 {
@@ -106,7 +118,7 @@ QJsonObject Writer::control(const WindowDescription& d, const Control& c, QWidge
     if (row.has(foreColor) || row.has(lineEnds))
         o["fore"] = palette.color(QPalette::WindowText).name();
     if (row.has(font))
-        o["font"] = fontJson(c, w->font());
+        o["font"] = fontIndex(fontJson(c, w->font()));
     if (!c.altText.empty())
         o["label"] = text(c.altText);
     if (row.has(caption)) { // what the caption says, for searching and reading; its lines are drawn
@@ -248,6 +260,7 @@ bool buildWebCourse(WebCourse* course, QString* error)
         {"windows", windows},
         {"menu", writer.menu(main->menu)},
         {"pages", pages},
+        {"fonts", course->fonts},
         // The frame around the pages, in the desktop's colours.
         {"chrome", QJsonObject{{"menuBack", palette.color(QPalette::Window).name()},
                                {"menuText", palette.color(QPalette::WindowText).name()},

@@ -4,6 +4,7 @@
 // page table and the behaviour of every handler.
 #pragma once
 
+#include <QJsonArray>
 #include <QJsonObject>
 #include <QSize>
 #include <QString>
@@ -24,6 +25,7 @@ struct WebCourse {
     QJsonObject data;                          // window.SERVO_COURSE_DATA
     std::map<std::string, WebPicture> pictures; // by resource path
     QString text;                               // every character the course shows
+    QJsonArray fonts;                           // each font once; controls name theirs by index
 };
 
 // False (and why in *error) when a window cannot be shown by the web runtime.

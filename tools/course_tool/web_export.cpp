@@ -2,6 +2,7 @@
 
 #include "tools/course_tool/file_output.h"
 #include "tools/course_tool/web_data.h"
+#include "tools/course_tool/web_pictures.h"
 
 #include "model/picture_source.h"
 #include "shell/course_pictures.h"
@@ -111,8 +112,8 @@ bool writeSite(Site& site, QString* error)
     for (const auto& [picture, shown] : course.pictures) {
         const QSize stored = storedPictureSize(picture);
         const QSize one = shown.largestBox.isValid() ? shown.largestBox : stored;
-        if (!site.write(QStringLiteral("pictures/%1.png").arg(shown.name), encodePng(pictureAt(picture, one, false)), error)
-            || !site.write(QStringLiteral("pictures/%1@2x.png").arg(shown.name), encodePng(pictureAt(picture, one * 2, true)), error))
+        if (!site.write(QStringLiteral("pictures/%1.png").arg(shown.name), palettePng(decodePicture(picture), storedSizeQuality), error)
+            || !site.write(QStringLiteral("pictures/%1@2x.png").arg(shown.name), palettePng(pictureAt(picture, one * 2, true), doubleSizeQuality), error))
             return false;
     }
     // The runtime's own words (the end of the course, the help) are drawn in the fonts too.

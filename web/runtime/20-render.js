@@ -11,7 +11,8 @@
     Object.assign(e.style, {left: rt.px(box.x), top: rt.px(box.y), width: rt.px(box.w), height: rt.px(box.h)});
   }
 
-  function font(e, f) {
+  function font(e, index) {
+    const f = rt.data.fonts[index];
     if (!f) return;
     Object.assign(e.style, {
       fontFamily: faces[f.face] + ', ' + (f.face === 'hei' ? 'sans-serif' : 'serif'),
