@@ -91,7 +91,7 @@ private slots:
         QCOMPARE(r.status, 0);
     }
 
-    // Every window and page, every caption whole in its lines, every picture at 1x and twice that.
+    // Every window and page, every caption whole in its lines, every picture as stored and at twice the size it is shown.
     void siteHoldsTheCourse()
     {
         for (const char* file : {"index.html", "course-data.js", "course.js", "course.css"})
@@ -123,7 +123,14 @@ private slots:
                 const QImage one(m_site + QStringLiteral("/pictures/%1.png").arg(picture));
                 const QImage two(m_site + QStringLiteral("/pictures/%1@2x.png").arg(picture));
                 QVERIFY2(!one.isNull() && !two.isNull(), qPrintable(name));
-                QCOMPARE(two.size(), one.size() * 2);
+                // 1x as stored; 2x at least twice every box it is shown in.
+                const QJsonObject stored = c.value(QLatin1String("pictureSize")).toObject();
+                QCOMPARE(one.size(), QSize(stored.value(QLatin1String("w")).toInt(), stored.value(QLatin1String("h")).toInt()));
+                const QJsonObject box = c.value(QLatin1String("box")).toObject();
+                const QSize shown = c.value(QLatin1String("stretch")).toBool()
+                                        ? QSize(box.value(QLatin1String("w")).toInt(), box.value(QLatin1String("h")).toInt())
+                                        : one.size();
+                QVERIFY2(two.width() >= 2 * shown.width() && two.height() >= 2 * shown.height(), qPrintable(name));
             });
         }
         QCOMPARE(labels, 258);
