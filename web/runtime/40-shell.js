@@ -225,7 +225,8 @@
     const active = document.activeElement;
     for (const [name, c] of Object.entries(w.kinds)) {
       const e = w.controls[name];
-      const s = {visible: rt.shown(e), enabled: true, focused: !!active && (active === e || e.contains(active))};
+      // A control holds the focus itself (a check box through its input), not through a child.
+      const s = {visible: rt.shown(e), enabled: true, focused: !!active && active.closest('[data-control]') === e};
       if (c.kind === 'CheckBox' || c.kind === 'OptionButton') s.checked = rt.value(w, name) !== 0;
       controls[name] = s;
     }
