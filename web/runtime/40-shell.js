@@ -17,11 +17,14 @@
     return rt.stage;
   }
 
+  // The browser's title bar shows the main window's title, with the front page's as the desktop
+  // shows a maximized page's; its runs of spaces kept (a title collapses plain ones).
   function setTitle() {
     const front = rt.pageOrder[0];
     const caption = front ? rt.data.windows[front].caption : null;
-    document.title = rt.screen === 'ended' ? '课程已结束 — ' + rt.data.title
+    const title = rt.screen === 'ended' ? '课程已结束 — ' + rt.data.title
       : caption ? `${rt.data.title} - [${caption}]` : rt.data.title;
+    document.title = title.replace(/ (?= )/g, '\u00a0');
   }
 
   // --- title screen ---
