@@ -28,6 +28,9 @@ SharpPictures::SharpPictures(PictureDrawing drawing, QObject* parent) : QObject(
 
 SharpPictures::~SharpPictures()
 {
+    // Drawings not yet begun are dropped: at the end of a run nobody waits for them, and a zoom
+    // step at a large zoom queues many.
+    m_workers.clear();
     m_workers.waitForDone();
 }
 

@@ -44,7 +44,8 @@ struct Parser {
             "nothing else is written.\n"
             "\n"
             "The toolkit's own options are accepted too, such as -platform NAME, -display DISPLAY\n"
-            "and -style STYLE. A QT_SCALE_FACTOR that is not a positive number is ignored."));
+            "and -style STYLE. A QT_SCALE_FACTOR that is not a positive number is ignored; one\n"
+            "outside 1 to 4 is brought into that range."));
         parser.addOption(help);
         parser.addOption(version);
         for (const auto& name : toolkitOptionsWithValue) {

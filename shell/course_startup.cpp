@@ -16,7 +16,7 @@ namespace sc {
 void prepareForToolkit()
 {
     avoidUnusableSessionBus();
-    ignoreUnusableScaleFactor();
+    keepScaleFactorUsable();
 }
 
 RunningCourse::RunningCourse(QApplication& app)

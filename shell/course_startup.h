@@ -14,7 +14,7 @@ class QApplication;
 namespace sc {
 
 // Before the toolkit starts: what the environment could spoil (a session bus that does not
-// answer, a scale factor that is not a number) is set aside.
+// answer, a scale factor the course cannot show at) is set aside.
 void prepareForToolkit();
 
 // Once the toolkit is up, everything before the event loop: the application's icon, menu font,

@@ -5,53 +5,20 @@
 #include <QStringList>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
-#include <mutex>
-#include <thread>
-#include <vector>
 
 namespace sc {
 
 namespace {
 
-constexpr const char* program = "servo-course";
+constexpr const char* courseProgram = "servo-course";
 
-} // namespace
-
-void ignoreUnusableScaleFactor()
-{
-    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
-        return;
-    const QString text = qEnvironmentVariable("QT_SCALE_FACTOR");
-    bool ok = false;
-    const double factor = text.toDouble(&ok);
-    if (ok && std::isfinite(factor) && factor > 0)
-        return;
-    std::fprintf(stderr, "%s: ignoring QT_SCALE_FACTOR=\"%s\", which is not a positive number; the scale is 1\n", program,
-                 qPrintable(text));
-    qunsetenv("QT_SCALE_FACTOR");
-}
-
-namespace {
-
-// What the toolkit says while it opens the display: held back, and either replayed (the display
-// opened) or condensed into the one line that says why it did not.
-struct HeldMessage {
-    QtMsgType type;
-    const char* category; // static strings of the logging categories
-    QString text;
-};
-
-std::mutex openingMutex;
-std::condition_variable openingDone;
-bool opened = false;
-std::vector<HeldMessage> held;
-QtMessageHandler previousHandler = nullptr;
-std::thread watchdog;
+// The one guard at work; the toolkit's message handler is a plain function that reaches it here.
+DisplayOpening* watching = nullptr;
 
 QString platformAskedFor()
 {
@@ -60,11 +27,66 @@ QString platformAskedFor()
     return fromEnvironment.isEmpty() ? QStringLiteral("xcb") : fromEnvironment;
 }
 
-QString whyNot(const QString& fatal)
+} // namespace
+
+void keepScaleFactorUsable()
+{
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
+        return;
+    const QString text = qEnvironmentVariable("QT_SCALE_FACTOR");
+    bool ok = false;
+    const double factor = text.toDouble(&ok);
+    if (!ok || !std::isfinite(factor) || factor <= 0) {
+        std::fprintf(stderr, "%s: ignoring QT_SCALE_FACTOR=\"%s\", which is not a positive number; the scale is 1\n",
+                     courseProgram, qPrintable(text));
+        qunsetenv("QT_SCALE_FACTOR");
+        return;
+    }
+    const double usable = std::clamp(factor, smallestScaleFactor, largestScaleFactor);
+    if (usable == factor)
+        return;
+    const QByteArray shown = QByteArray::number(usable);
+    std::fprintf(stderr, "%s: QT_SCALE_FACTOR=\"%s\" is outside %g to %g; the scale is %s\n", courseProgram,
+                 qPrintable(text), smallestScaleFactor, largestScaleFactor, shown.constData());
+    qputenv("QT_SCALE_FACTOR", shown);
+}
+
+DisplayOpening::DisplayOpening(const char* program) : m_program(program)
+{
+    Q_ASSERT(!watching);
+    watching = this;
+    m_previousHandler = qInstallMessageHandler(holdMessage);
+    m_watchdog = std::thread([this] { watch(); });
+}
+
+DisplayOpening::~DisplayOpening()
+{
+    done();
+}
+
+// The main thread is inside the display's connection, which no call can interrupt: a display
+// that stays silent ends the process from here.
+void DisplayOpening::watch()
+{
+    std::unique_lock lock(m_mutex);
+    if (!m_openingDone.wait_for(lock, std::chrono::seconds(answerSeconds), [this] { return m_opened; }))
+        cannotOpen(QStringLiteral("\"%1\" does not answer (waited %2 s)").arg(qEnvironmentVariable("DISPLAY")).arg(answerSeconds));
+}
+
+void DisplayOpening::holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
+{
+    DisplayOpening* self = watching;
+    std::unique_lock lock(self->m_mutex);
+    if (type == QtFatalMsg)
+        self->cannotOpen(self->whyNot(text));
+    self->m_held.push_back({type, context.category, text});
+}
+
+QString DisplayOpening::whyNot(const QString& fatal) const
 {
     static const QRegularExpression notFound(QStringLiteral("Could not find the Qt platform plugin \"([^\"]*)\""));
     static const QRegularExpression available(QStringLiteral("Available platform plugins are: ([^\\n]*?)\\.?\\s*$"));
-    for (const auto& m : held) {
+    for (const auto& m : m_held) {
         const auto match = notFound.match(m.text);
         if (match.hasMatch()) {
             const auto list = available.match(fatal);
@@ -79,54 +101,31 @@ QString whyNot(const QString& fatal)
     return QStringLiteral("the platform \"%1\" did not start").arg(platformAskedFor());
 }
 
-[[noreturn]] void cannotOpen(const QString& why)
+void DisplayOpening::cannotOpen(const QString& why) const
 {
-    std::fprintf(stderr, "%s: cannot open the display: %s\n", program, qPrintable(why));
+    std::fprintf(stderr, "%s: cannot open the display: %s\n", m_program, qPrintable(why));
     std::fflush(stderr);
-    std::_Exit(1); // no abort, no core dump; nothing of the course exists yet
-}
-
-void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
-{
-    std::unique_lock lock(openingMutex);
-    if (type == QtFatalMsg)
-        cannotOpen(whyNot(text));
-    held.push_back({type, context.category, text});
-}
-
-} // namespace
-
-DisplayOpening::DisplayOpening()
-{
-    previousHandler = qInstallMessageHandler(holdMessage);
-    watchdog = std::thread([] {
-        std::unique_lock lock(openingMutex);
-        if (!openingDone.wait_for(lock, std::chrono::seconds(answerSeconds), [] { return opened; })) {
-            const QString display = qEnvironmentVariable("DISPLAY");
-            cannotOpen(QStringLiteral("\"%1\" does not answer (waited %2 s)").arg(display).arg(answerSeconds));
-        }
-    });
+    std::_Exit(1); // no abort, no core dump; nothing of the program exists yet
 }
 
 void DisplayOpening::done()
 {
     {
-        std::unique_lock lock(openingMutex);
-        if (opened)
+        std::unique_lock lock(m_mutex);
+        if (m_opened)
             return;
-        opened = true;
+        m_opened = true;
     }
-    openingDone.notify_all();
-    watchdog.join();
-    qInstallMessageHandler(previousHandler);
-    for (const auto& m : held) {
+    m_openingDone.notify_all();
+    m_watchdog.join();
+    qInstallMessageHandler(m_previousHandler);
+    watching = nullptr;
+    for (const auto& m : m_held) {
         const QMessageLogContext context(nullptr, 0, nullptr, m.category);
-        if (previousHandler)
-            previousHandler(m.type, context, m.text);
+        if (m_previousHandler)
+            m_previousHandler(m.type, context, m.text);
     }
-    held.clear();
+    m_held.clear();
 }
-
-DisplayOpening::~DisplayOpening() { done(); }
 
 } // namespace sc

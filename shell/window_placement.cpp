@@ -1,13 +1,16 @@
 #include "shell/window_placement.h"
 
 #include "model/forms.h"
+#include "shell/settings_save.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QMainWindow>
 #include <QScreen>
+#include <QWindow>
 #include <QSettings>
 
+#include <algorithm>
 #include <memory>
 
 namespace sc {
@@ -50,21 +53,48 @@ private:
         const QRect before = frame->geometry();
         const Qt::WindowStates state = frame->windowState();
         // restoreGeometry refuses what it cannot read and moves a window whose screen is gone;
-        // what is left must start on a screen and fit on it, or the course starts as usual.
-        const QScreen* screen = frame->restoreGeometry(saved) ? QGuiApplication::screenAt(frame->geometry().topLeft()) : nullptr;
+        // what is left must show on a screen, or the course starts as usual.
+        const QScreen* screen = frame->restoreGeometry(saved) ? screenShowing(frame->geometry()) : nullptr;
         if (!screen || frame->geometry().isEmpty()) {
             frame->setWindowState(state);
             frame->setGeometry(before);
-        } else if (!frame->isMaximized() && !screen->availableGeometry().contains(frame->geometry())) {
-            frame->setGeometry(frame->geometry().intersected(screen->availableGeometry()));
+        } else if (!frame->isMaximized()) {
+            // The window's own frame, where the platform knows it already, goes on the screen too.
+            const QMargins margins = frame->windowHandle() ? frame->windowHandle()->frameMargins() : QMargins();
+            fitOnScreen(frame, screen->availableGeometry().marginsRemoved(margins));
         }
+    }
+
+    // The screen that shows most of the window: the one under its centre, else under a corner.
+    static const QScreen* screenShowing(const QRect& g)
+    {
+        for (const QPoint p : {g.center(), g.topLeft(), g.topRight(), g.bottomLeft(), g.bottomRight()})
+            if (const QScreen* s = QGuiApplication::screenAt(p))
+                return s;
+        return nullptr;
+    }
+
+    // A placement kept from a larger screen: moved onto this one, then shrunk to it. A window
+    // whose smallest size is larger than the screen can only fill it.
+    static void fitOnScreen(QWidget* frame, const QRect& available)
+    {
+        if (available.contains(frame->geometry()))
+            return;
+        const QSize smallest = frame->minimumSizeHint().expandedTo(frame->minimumSize());
+        if (smallest.width() > available.width() || smallest.height() > available.height()) {
+            frame->setWindowState(Qt::WindowMaximized);
+            return;
+        }
+        QRect g = frame->geometry();
+        g.setSize(g.size().boundedTo(available.size()).expandedTo(smallest));
+        g.moveLeft(std::clamp(g.left(), available.left(), available.right() - g.width() + 1));
+        g.moveTop(std::clamp(g.top(), available.top(), available.bottom() - g.height() + 1));
+        frame->setGeometry(g);
     }
 
     void save(const QWidget* frame) const
     {
-        auto s = settings();
-        s->setValue(geometryKey, frame->saveGeometry());
-        s->sync(); // a settings file that cannot be written changes nothing for the course
+        saveSetting(*settings(), geometryKey, frame->saveGeometry());
     }
 
     Forms& m_forms;

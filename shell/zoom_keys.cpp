@@ -1,5 +1,6 @@
 #include "shell/zoom_keys.h"
 
+#include "shell/settings_save.h"
 #include "shell/zoom_levels.h"
 
 #include <QApplication>
@@ -52,7 +53,7 @@ ZoomKeys::~ZoomKeys()
 void ZoomKeys::choose(const PageZoom& zoom)
 {
     m_forms.setPageZoom(zoom);
-    m_settings.setValue(settingKey, zoomSetting(zoom));
+    saveSetting(m_settings, settingKey, zoomSetting(zoom));
 }
 
 // Steps go from what the learner sees: a fitted page at 137 % goes up to 150 %.

@@ -3,11 +3,19 @@
 #include "shell/course.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QLocalServer>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <map>
+#include <set>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
 
 namespace {
 
@@ -284,7 +292,7 @@ private slots:
         const Run r = run(tool, {QStringLiteral("render"), QStringLiteral("--all"), blocker.fileName()},
                           {QStringLiteral("LANG=zh_CN.UTF-8"), QStringLiteral("LANGUAGE=zh_CN")});
         QCOMPARE(r.status, 1);
-        QCOMPARE(r.errLines(), QStringList{QStringLiteral("servo-course-tool: cannot create the folder %1").arg(blocker.fileName())});
+        QCOMPARE(r.errLines(), QStringList{QStringLiteral("servo-course-tool: cannot create the folder %1: Not a directory").arg(blocker.fileName())});
 
         const QString inside = dir.filePath(QStringLiteral("shots/pr02.png"));
         const Run single = run(tool, {QStringLiteral("render"), QStringLiteral("frmPR02"), inside});
@@ -293,8 +301,209 @@ private slots:
 
         const Run ui = run(tool, {QStringLiteral("export-ui"), QStringLiteral("frmPR02"), dir.filePath(QStringLiteral("shots/ui"))});
         QCOMPARE(ui.status, 1);
-        QCOMPARE(ui.errLines(), QStringList{QStringLiteral("servo-course-tool: cannot create the folder %1/ui").arg(blocker.fileName())});
+        QCOMPARE(ui.errLines(), QStringList{QStringLiteral("servo-course-tool: cannot create the folder %1/ui: Not a directory").arg(blocker.fileName())});
     }
+
+    // Every writing command against every way its output can fail: exit 1 with one English line
+    // naming the path, every file that was there before as it was, no temporary file left, and
+    // whatever was written whole.
+    void failedWrites_data()
+    {
+        QTest::addColumn<QStringList>("command"); // OUT stands for the output's path
+        QTest::addColumn<QString>("failure");
+        const QList<std::pair<const char*, QStringList>> commands{
+            {"render", {"render", "frmPR02", "OUT"}},
+            {"render --all", {"render", "--all", "OUT", "--size", "640x480"}},
+            {"pictures", {"pictures", "OUT"}},
+            {"icons", {"icons", "OUT"}},
+            {"export-ui", {"export-ui", "frmPR10", "OUT"}},
+            {"export-ui --all", {"export-ui", "--all", "OUT"}},
+        };
+        for (const auto& [name, command] : commands)
+            for (const char* failure : {"full disk", "no room for the whole file", "target a folder", "target a device",
+                                        "unwritable folder", "empty name"})
+                QTest::addRow("%s, %s", name, failure) << command << QString::fromLatin1(failure);
+    }
+
+    void failedWrites()
+    {
+        QFETCH(QStringList, command);
+        QFETCH(QString, failure);
+        const bool root = ::geteuid() == 0;
+        const bool needsMount = failure == QLatin1String("full disk") || failure == QLatin1String("no room for the whole file")
+                                || (root && failure == QLatin1String("unwritable folder"));
+        QTemporaryDir place;
+        QVERIFY(place.isValid());
+        const QString disk = place.filePath(QStringLiteral("disk"));
+        QVERIFY(QDir().mkpath(disk));
+        Mount mount;
+        if (needsMount && !mount.tmpfs(disk))
+            QSKIP("needs a small file system of its own: mounting a tmpfs takes root (run as root, as the e2e tests can)");
+
+        // What the command writes, from a run where nothing fails.
+        const bool singleFile = command.first() == QLatin1String("render") && !command.contains(QLatin1String("--all"));
+        const QString outName = singleFile ? QStringLiteral("out.png") : QStringLiteral("out");
+        const std::map<QString, QByteArray> whole = reference(command, singleFile);
+        QVERIFY(!whole.empty());
+
+        const QString out = QDir(disk).filePath(outName);
+        const auto target = [&](const QString& relative) { return singleFile ? out : QDir(out).filePath(relative); };
+        const QByteArray old("old, and to be kept");
+        const auto writeOld = [&] {
+            for (const auto& [relative, bytes] : whole) {
+                QVERIFY(QDir().mkpath(QFileInfo(target(relative)).absolutePath()));
+                QFile f(target(relative));
+                QVERIFY(f.open(QIODevice::WriteOnly) && f.write(old) == old.size());
+            }
+        };
+        // The file the failure is set up at: the last in the order of names.
+        const QString blocked = target(whole.rbegin()->first);
+        QString expectedPath = singleFile ? out : disk;
+        std::set<QString> extra; // what the test itself puts there besides the old files
+
+        if (failure == QLatin1String("full disk") || failure == QLatin1String("no room for the whole file")) {
+            writeOld();
+            QVERIFY(fill(QDir(disk).filePath(QStringLiteral("filler")), failure == QLatin1String("full disk") ? 0 : 4096));
+            extra.insert(QStringLiteral("filler"));
+        } else if (failure == QLatin1String("target a folder")) {
+            QVERIFY(QDir().mkpath(blocked));
+            expectedPath = blocked;
+        } else if (failure == QLatin1String("target a device")) {
+            QVERIFY(QDir().mkpath(QFileInfo(blocked).absolutePath()));
+            // A device node takes root; anyone can make a pipe, which is no regular file either.
+            const QByteArray path = QFile::encodeName(blocked);
+            QVERIFY(root ? ::mknod(path.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0 : ::mkfifo(path.constData(), 0666) == 0);
+            expectedPath = blocked;
+        } else if (failure == QLatin1String("unwritable folder")) {
+            writeOld();
+            // Root writes into any folder: only a file system mounted read-only refuses it.
+            QVERIFY(root ? mount.readOnly() : setFolderPermissions(disk, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+        }
+
+        const bool emptyName = failure == QLatin1String("empty name");
+        QStringList args = command;
+        args.replaceInStrings(QStringLiteral("OUT"), emptyName ? QString() : out);
+        QTemporaryDir cwd; // an empty name must not write where the tool was started
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(cwd.path());
+        const Run r = run(tool, args, {QStringLiteral("LANG=zh_CN.UTF-8"), QStringLiteral("LANGUAGE=zh_CN")});
+        QDir::setCurrent(before);
+        if (!root && failure == QLatin1String("unwritable folder"))
+            setFolderPermissions(disk, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+
+        QVERIFY(!r.crashed);
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.errLines().size(), 1);
+        const QString line = r.errLines().first();
+        QVERIFY2(line.startsWith(QLatin1String("servo-course-tool: cannot ")), qPrintable(line));
+        QVERIFY2(line.contains(emptyName ? QStringLiteral("\"\"") : expectedPath), qPrintable(line));
+        for (const QChar c : line)
+            QVERIFY2(c.unicode() < 128, qPrintable(line)); // English, whatever LANG says
+        QCOMPARE(QDir(cwd.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{});
+
+        // Every file there is one the test made, as it made it, or one the command wrote whole.
+        QDirIterator it(disk, QDir::Files | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            const QString relative = QDir(disk).relativeFilePath(path);
+            if (extra.count(relative))
+                continue;
+            if (path == blocked && failure.startsWith(QLatin1String("target a device"))) {
+                QVERIFY(!QFileInfo(path).isFile());
+                continue;
+            }
+            const auto known = singleFile ? (path == out ? whole.find(whole.begin()->first) : whole.end())
+                                          : whole.find(QDir(out).relativeFilePath(path));
+            QVERIFY2(known != whole.end(), qPrintable(QStringLiteral("left behind: ") + relative));
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            const QByteArray now = f.readAll();
+            QVERIFY2(now == old || now == known->second, qPrintable(QStringLiteral("cut off or changed: ") + relative));
+        }
+        if (failure == QLatin1String("target a folder"))
+            QVERIFY(QFileInfo(blocked).isDir());
+        if (failure == QLatin1String("target a device"))
+            QVERIFY(QFileInfo::exists(blocked) && !QFileInfo(blocked).isFile());
+    }
+
+private:
+    // A tmpfs of its own (taken down again with this object), where a disk can be filled.
+    class Mount {
+    public:
+        Q_DISABLE_COPY_MOVE(Mount)
+        Mount() = default;
+        ~Mount()
+        {
+            if (!m_at.isEmpty())
+                QProcess::execute(QStringLiteral("umount"), {m_at});
+        }
+        bool tmpfs(const QString& at)
+        {
+            if (::geteuid() != 0
+                || QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=4m,mode=0755", "tmpfs", at}) != 0)
+                return false;
+            m_at = at;
+            return true;
+        }
+        bool readOnly() const
+        {
+            return QProcess::execute(QStringLiteral("mount"), {"-o", "remount,ro", m_at}) == 0;
+        }
+
+    private:
+        QString m_at;
+    };
+
+    // The folder and every folder in it.
+    static bool setFolderPermissions(const QString& folder, QFileDevice::Permissions permissions)
+    {
+        bool ok = QFile::setPermissions(folder, permissions);
+        QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            ok = QFile::setPermissions(it.next(), permissions) && ok;
+        return ok;
+    }
+
+    // Fills the file system until `room` bytes are left.
+    static bool fill(const QString& path, qint64 room)
+    {
+        QFile f(path);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            return false;
+        const QByteArray block(4096, 'x');
+        while (f.write(block) == block.size()) {
+        }
+        f.close();
+        return room == 0 || f.resize(std::max<qint64>(0, f.size() - room));
+    }
+
+    // The files a command writes, by their path within its output, from a run where nothing fails
+    // (once per command: render --all takes a while).
+    std::map<QString, QByteArray> reference(const QStringList& command, bool singleFile)
+    {
+        const QString key = command.join(QLatin1Char(' '));
+        if (m_references.count(key))
+            return m_references[key];
+        QTemporaryDir dir;
+        const QString out = dir.filePath(singleFile ? QStringLiteral("out.png") : QStringLiteral("out"));
+        QStringList args = command;
+        args.replaceInStrings(QStringLiteral("OUT"), out);
+        const Run r = run(tool, args);
+        std::map<QString, QByteArray> files;
+        if (r.status != 0) {
+            qWarning("%s", r.err.constData());
+            return files;
+        }
+        QDirIterator it(dir.path(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            f.open(QIODevice::ReadOnly);
+            files[singleFile ? QStringLiteral("out.png") : QDir(out).relativeFilePath(f.fileName())] = f.readAll();
+        }
+        return m_references[key] = files;
+    }
+
+    std::map<QString, std::map<QString, QByteArray>> m_references;
 };
 
 QTEST_GUILESS_MAIN(CommandLines)

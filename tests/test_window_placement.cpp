@@ -3,6 +3,7 @@
 #include "shell/command_line.h"
 #include "shell/course.h"
 #include "shell/window_placement.h"
+#include "shell/zoom_keys.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,13 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QProcess>
 #include <QTest>
+
+#include <cstdio>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -44,12 +51,52 @@ QByteArray geometryOf(QRect r, bool maximized = false)
     return w.saveGeometry();
 }
 
+// Wholly on the screen's available area, or filling it.
 bool onScreen(const QWidget* w)
 {
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const QRect g = w->geometry();
-    return screen.contains(g.topLeft()) && g.width() <= screen.width() && g.height() <= screen.height();
+    return w->isMaximized() || QGuiApplication::primaryScreen()->availableGeometry().contains(w->frameGeometry());
 }
+
+QString placementOf(const QWidget* w)
+{
+    const QRect g = w->frameGeometry();
+    return QStringLiteral("%1,%2 %3x%4%5").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height()).arg(w->isMaximized() ? " maximized" : "");
+}
+
+// What the program writes to standard error meanwhile, caught in a file.
+class CaughtStandardError {
+public:
+    Q_DISABLE_COPY_MOVE(CaughtStandardError)
+    CaughtStandardError()
+    {
+        std::fflush(stderr);
+        m_saved = ::dup(2);
+        const int fd = ::open(QFile::encodeName(m_dir.filePath(QStringLiteral("stderr"))).constData(), O_WRONLY | O_CREAT, 0600);
+        ::dup2(fd, 2);
+        ::close(fd);
+    }
+    ~CaughtStandardError() { release(); }
+    QStringList lines()
+    {
+        release();
+        QFile f(m_dir.filePath(QStringLiteral("stderr")));
+        f.open(QIODevice::ReadOnly);
+        return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    }
+
+private:
+    void release()
+    {
+        if (m_saved < 0)
+            return;
+        std::fflush(stderr);
+        ::dup2(m_saved, 2);
+        ::close(m_saved);
+        m_saved = -1;
+    }
+    QTemporaryDir m_dir;
+    int m_saved = -1;
+};
 
 } // namespace
 
@@ -105,6 +152,12 @@ private slots:
         QTest::newRow("on a screen that is gone") << settingsWith(geometryOf(QRect(5000, 4000, 640, 480))) << false;
         QTest::newRow("far left and above") << settingsWith(geometryOf(QRect(-3000, -2000, 640, 480))) << false;
         QTest::newRow("larger than the screen") << settingsWith(geometryOf(QRect(0, 0, 4000, 3000))) << false;
+        // Kept on a larger screen (the offscreen screen is 800 x 800): moved on, then shrunk.
+        QTest::newRow("bottom right of a larger screen") << settingsWith(geometryOf(QRect(760, 760, 640, 480))) << false;
+        QTest::newRow("a larger screen's lower half") << settingsWith(geometryOf(QRect(100, 700, 1500, 400))) << false;
+        QTest::newRow("wider and lower than the screen") << settingsWith(geometryOf(QRect(300, 300, 1200, 900))) << false;
+        QTest::newRow("the last pixel row") << settingsWith(geometryOf(QRect(0, 799, 500, 400))) << false;
+        QTest::newRow("smaller than the window can be") << settingsWith(geometryOf(QRect(790, 790, 10, 10))) << false;
     }
 
     void unusableSettings()
@@ -122,10 +175,65 @@ private slots:
         }
         CourseRun run(file);
         QVERIFY(run.main()->isVisible());
-        const QRect g = run.main()->geometry();
-        QVERIFY2(onScreen(run.main()), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())));
+        QVERIFY2(onScreen(run.main()), qPrintable(placementOf(run.main())));
         run.exit();
         QCOMPARE(run.forms.isLoaded("MDIForm1"), false);
+    }
+
+    // A disk with room for the settings' lock file but not for the new file: the placement and a
+    // zoom step are not saved, the old file keeps its content, and the course says so once.
+    void fullDiskKeepsTheSettings()
+    {
+        if (::geteuid() != 0)
+            QSKIP("needs a small file system of its own: mounting a tmpfs takes root (run as root, as the e2e tests can)");
+        QTemporaryDir dir;
+        const QString disk = dir.filePath(QStringLiteral("disk"));
+        QVERIFY(QDir().mkpath(disk));
+        if (QProcess::execute(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", disk}) != 0)
+            QSKIP("this machine does not let even root mount a tmpfs");
+        const auto unmount = qScopeGuard([&] { QProcess::execute(QStringLiteral("umount"), {disk}); });
+        const QString file = QDir(disk).filePath(QStringLiteral("servo-course.conf"));
+        {
+            QSettings old(file, QSettings::IniFormat);
+            old.setValue(key, geometryOf(QRect(40, 30, 500, 400)));
+            old.setValue(QStringLiteral("zoom/page"), QStringLiteral("150"));
+        }
+        QByteArray before;
+        {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            before = f.readAll();
+        }
+        QVERIFY(before.contains("150"));
+        {
+            QFile filler(QDir(disk).filePath(QStringLiteral("filler")));
+            QVERIFY(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+            const QByteArray block(4096, 'x');
+            while (filler.write(block) == block.size()) {
+            }
+            filler.close();
+            QVERIFY(filler.resize(filler.size() - 4096)); // one page: the lock file's
+        }
+
+        CaughtStandardError err;
+        {
+            CourseRun run(file);
+            QCOMPARE(run.main()->geometry(), QRect(40, 30, 500, 400));
+            QSettings settings(file, QSettings::IniFormat);
+            sc::ZoomKeys keys(run.forms, settings);
+            keys.zoomIn();
+            keys.zoomIn();
+            run.main()->setGeometry(QRect(60, 50, 520, 410));
+            run.exit();
+        }
+        const QStringList said = err.lines();
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), before);
+        QCOMPARE(said.size(), 1);
+        QVERIFY2(said.first().startsWith(QStringLiteral("servo-course: cannot save the settings in %1").arg(file)), qPrintable(said.first()));
+        QCOMPARE(QDir(disk).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot),
+                 (QStringList{QStringLiteral("filler"), QStringLiteral("servo-course.conf")}));
     }
 
 private:

@@ -1,7 +1,8 @@
 #!/bin/bash
 # The course in a real X server: F1 opens the help window on the title screen, the main window
-# and a page; Ctrl+W closes a page. Then odd scale factors: each is dropped with one warning line
-# and the course still fills the screen at scale 1, where a usable one is taken silently.
+# and a page; Ctrl+W closes a page. Then odd scale factors: one the course cannot show at is
+# dropped or brought into range with one warning line, a usable one is taken silently; the title
+# screen fills the screen and leads to the main window either way.
 # Usage: e2e_help_and_environment.sh SERVO_COURSE SERVO_COURSE_TOOL   (the tool is not needed here)
 set -u
 
@@ -99,20 +100,25 @@ wait_for_window "$main_title" "after Ctrl+W on the page"
 running "$course_pid" || fail "the course ended on Ctrl+W"
 stop_course
 
-# 5. Scale factors. The screen is 1024 x 768: at scale 1 the maximized title screen covers it.
-for factor in 0 -1 abc nan 2; do
+# 5. Scale factors. The screen is 1024 x 768: at any scale the maximized title screen covers it,
+#    and a click on its picture leads to the main window. A factor outside 1 to 4 is brought
+#    into that range, one that is no positive number is dropped: each with one warning line.
+for factor in 0 -1 abc nan 1e-10 0.5 0.75 2 3 1e10; do
     QT_SCALE_FACTOR=$factor start_course
     id=$(xdotool search --onlyvisible --pid "$course_pid" | head -n1)
     size=$(xdotool getwindowgeometry "$id" | sed -n 's/^ *Geometry: //p')
+    # Whole pixels at the scale: 1024 / 3 pixels are 341, which cover 1023 of the screen's.
+    [ "${size%x*}" -ge 1021 ] && [ "${size%x*}" -le 1024 ] && [ "${size#*x}" -ge 765 ] && [ "${size#*x}" -le 768 ] ||
+        fail "QT_SCALE_FACTOR=$factor: the title screen is $size, not 1024x768"
     warnings=$(grep -c QT_SCALE_FACTOR "$shots/course.log")
     lines=$(wc -l <"$shots/course.log")
-    if [ "$factor" = 2 ]; then
-        [ "$lines" -eq 0 ] || fail "QT_SCALE_FACTOR=2 is usable but the course said: $(cat "$shots/course.log")"
-    else
-        [ "$size" = 1024x768 ] || fail "QT_SCALE_FACTOR=$factor: the title screen is $size, not 1024x768"
-        [ "$warnings" -eq 1 ] && [ "$lines" -eq 1 ] ||
-            fail "QT_SCALE_FACTOR=$factor: expected one warning line, got: $(cat "$shots/course.log")"
-    fi
+    case $factor in
+        2 | 3) [ "$lines" -eq 0 ] || fail "QT_SCALE_FACTOR=$factor is usable but the course said: $(cat "$shots/course.log")" ;;
+        *) [ "$warnings" -eq 1 ] && [ "$lines" -eq 1 ] ||
+               fail "QT_SCALE_FACTOR=$factor: expected one warning line, got: $(cat "$shots/course.log")" ;;
+    esac
+    xdotool mousemove 512 384 click 1
+    wait_for_window "$main_title" "QT_SCALE_FACTOR=$factor: after clicking the title picture"
     stop_course
 done
 

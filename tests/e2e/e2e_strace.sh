@@ -78,7 +78,7 @@ import re, sys
 trace, home, display, bus = sys.argv[1:]
 system = ("/usr/", "/lib/", "/lib64/", "/etc/", "/proc/", "/sys/", "/dev/", "/var/cache/fontconfig/",
           "/var/lib/dbus/machine-id")
-settings = re.compile(re.escape(home) + r"/\.config/[^/]+/[^/]+\.conf(\.lock|\.\w{6})?$")
+settings = re.compile(re.escape(home) + r"/\.config/[^/]+/[^/]+\.conf(\.\w{6})?(\.lock)?$")
 # The settings file is saved through an unnamed file in its folder, linked into place.
 settings_dir = re.compile(re.escape(home) + r"/\.config(/[^/]+)?$")
 display_socket = "/tmp/.X11-unix/X" + display.lstrip(":").split(".")[0]

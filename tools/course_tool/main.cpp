@@ -11,6 +11,7 @@
 
 #include "shell/course.h"
 #include "shell/menu_font.h"
+#include "shell/startup_environment.h"
 #include "shell/toolkit_language.h"
 
 #include <QApplication>
@@ -56,6 +57,8 @@ const QString description = QStringLiteral(
     "cannot take is an error. Pages are shown at their stored size unless --zoom says otherwise\n"
     "(25 to 800 percent, or fit: whole in the page area); --scale renders a high-density screen\n"
     "(device pixels per pixel, 0.5 to 4; --size counts device pixels).\n"
+    "Every file is written whole or not at all: beside its target under a temporary name, then\n"
+    "renamed over it. QT_SCALE_FACTOR is ignored (renders take --scale).\n"
     "Exit status: 0 done, 1 failed (with a message), 2 wrong command line.");
 
 // Qt's platform notes ("This plugin does not support propagateSizeHints()", "XDG_RUNTIME_DIR not
@@ -100,11 +103,14 @@ QByteArray windowList()
 
 int main(int argc, char** argv)
 {
-    // Renders are offscreen unless a platform is asked for.
+    // Renders are offscreen unless a platform is asked for, and at the scale --scale gives.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QT_SCALE_FACTOR");
     qtHandler = qInstallMessageHandler(withoutPlatformNotes);
+    sc::DisplayOpening opening(program); // a platform that cannot start: one line, no abort
     QApplication app(argc, argv);
+    opening.done();
     QApplication::setApplicationName(QLatin1String(program));
     QApplication::setApplicationVersion(QStringLiteral(SERVO_COURSE_VERSION));
     // The tool's messages are English; so are the system's reasons quoted in them.
@@ -169,6 +175,13 @@ int main(int argc, char** argv)
         return refuse(QStringLiteral("--scorm and --zip are options of web, not of %1").arg(command));
     if (parser.isSet(zip) && !parser.isSet(scorm))
         return refuse(QStringLiteral("--zip writes the SCORM package: give --scorm 1.2 or --scorm 2004 with it"));
+    // The output is the last argument; an empty name would write into the folder the tool was
+    // started in.
+    const auto unnamedOutput = [&]() -> std::optional<int> {
+        if (!args.last().isEmpty())
+            return std::nullopt;
+        return fail(QStringLiteral("cannot write \"\": the name of the output is empty"));
+    };
     QString error;
     if (command == QLatin1String("web")) {
         if (auto r = takes(1, "one argument, the folder DIR"))
@@ -212,10 +225,14 @@ int main(int argc, char** argv)
     if (command == QLatin1String("pictures")) {
         if (auto r = takes(1, "one argument, the folder DIR"))
             return *r;
+        if (auto r = unnamedOutput())
+            return *r;
         return sc::exportPictures(args.first(), &error) ? 0 : fail(error);
     }
     if (command == QLatin1String("icons")) {
         if (auto r = takes(1, "one argument, the folder DIR"))
+            return *r;
+        if (auto r = unnamedOutput())
             return *r;
         return sc::exportIcons(args.first(), &error) ? 0 : fail(error);
     }
@@ -223,9 +240,13 @@ int main(int argc, char** argv)
         if (parser.isSet(all)) {
             if (auto r = takes(1, "with --all one argument, the folder DIR"))
                 return *r;
+            if (auto r = unnamedOutput())
+                return *r;
             return sc::exportAllUi(args.first(), &error) ? 0 : fail(error);
         }
         if (auto r = takes(2, "two arguments, PAGE and DIR"))
+            return *r;
+        if (auto r = unnamedOutput())
             return *r;
         return sc::exportUi(args[0], args[1], &error) ? 0 : fail(error);
     }
@@ -256,9 +277,13 @@ int main(int argc, char** argv)
                 return refuse(QStringLiteral("render --all takes no --click"));
             if (auto r = takes(1, "with --all one argument, the folder DIR"))
                 return *r;
+            if (auto r = unnamedOutput())
+                return *r;
             return sc::renderAll(args.first(), request, &error) ? 0 : fail(error);
         }
         if (auto r = takes(2, "two arguments, PAGE and OUT.png"))
+            return *r;
+        if (auto r = unnamedOutput())
             return *r;
         request.page = args[0];
         request.clicks = parser.values(click);

@@ -1,0 +1,89 @@
+#!/bin/bash
+# The end of the course is bounded: 退出 while a zoom has pictures being drawn, 退出 and the
+# window manager's close while the help window is open. Each time the course ends within 2 s of
+# the key with status 0, and no process it started is left.
+# Usage: e2e_end.sh SERVO_COURSE SERVO_COURSE_TOOL   (the tool is not needed here)
+set -u
+
+course=${1:?usage: e2e_end.sh SERVO_COURSE SERVO_COURSE_TOOL}
+shots=${E2E_SHOTS:-$(mktemp -d)} # screens and the program's output; kept on failure
+. "$(dirname "$0")/x_session.sh"
+course_pid=
+x_session_start wm
+
+export XDG_CONFIG_HOME="$shots/config" # the zoom and placement of these runs stay here
+mkdir -p -m 700 "$shots/runtime"
+export XDG_RUNTIME_DIR=$shots/runtime # as in a desktop session, so that Qt has nothing to say about it
+unset QT_SCALE_FACTOR
+mark="end-$$"
+export E2E_MARK=$mark
+
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
+start_past_title() {
+    : >"$shots/course.log"
+    start_course
+    xdotool mousemove 100 300 click 1
+    wait_for_title "$main_title" "after clicking the title picture"
+    wait_for_focus "$course_pid" "the main window"
+}
+
+main_window() { xdotool search --onlyvisible --name "^$main_title" 2>/dev/null | head -n1; }
+
+# The keys that end it, sent to the main window; then the course must be gone within 2 s.
+ended_within_2s() { # what it means, keys...
+    local what=$1 begun waited status left
+    shift
+    xdotool windowactivate --sync "$(main_window)" 2>/dev/null
+    begun=$(now_ms)
+    xdotool key "$@"
+    while running "$course_pid" && [ $(($(now_ms) - begun)) -lt 10000 ]; do sleep 0.02; done
+    waited=$(($(now_ms) - begun))
+    running "$course_pid" && fail "$what: the course still runs 10 s later"
+    wait "$course_pid"
+    status=$?
+    course_pid=
+    [ "$status" -eq 0 ] || fail "$what: the course ended with status $status"
+    [ "$waited" -le 2000 ] || fail "$what: the course took $waited ms to end"
+    grep -v '^$' "$shots/course.log" && fail "$what: the course said something as it ended"
+    sleep 0.3 # anything it started that outlives it has detached by now
+    left=$(strays "$mark")
+    [ -z "$left" ] || fail "$what: processes it started still run: $(for p in $left; do tr '\0' ' ' <"/proc/$p/cmdline"; echo; done)"
+    echo "$what: ended in $waited ms"
+}
+
+help_open() {
+    xdotool key F1
+    for _ in $(seq 50); do
+        [ -n "$(xdotool search --onlyvisible --name '^帮助 Help' 2>/dev/null)" ] && return 0
+        sleep 0.1
+    done
+    fail "F1: no help window"
+}
+
+# 1. A page full of pictures zoomed up step by step: each step asks for every picture drawn
+#    afresh at the new size, and 退出 comes while they are drawn.
+start_past_title
+open_menu "Right Right Down" "" "choosing 主回路" # 接线 > 主回路
+xdotool key Return
+wait_for_title "$main_title - [主回路接线]" "after choosing 主回路 in the menu"
+wait_for_menus 0 "$course_pid" "the menus close"
+xdotool key ctrl+equal ctrl+equal ctrl+equal ctrl+equal ctrl+equal ctrl+equal
+ended_within_2s "退出 while zooming to 400 %" alt Return
+
+# 2. The help window open: 退出 in the main window.
+start_past_title
+help_open
+ended_within_2s "退出 with the help window open" alt Return
+
+# 3. The help window open: the window manager closes the main window.
+start_past_title
+help_open
+ended_within_2s "the window manager's close with the help window open" alt+F4
+
+if [ -n "${E2E_SHOTS:-}" ]; then
+    echo "PASS (screens in $shots)"
+else
+    rm -rf "$shots"
+    echo "PASS"
+fi
