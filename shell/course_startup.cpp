@@ -2,6 +2,7 @@
 
 #include "shell/app_icon.h"
 #include "shell/course.h"
+#include "shell/find_window.h"
 #include "shell/help_window.h"
 #include "shell/menu_font.h"
 #include "shell/session_bus.h"
@@ -30,6 +31,7 @@ RunningCourse::RunningCourse(QApplication& app)
     installHelpKey(app);
     m_forms = std::make_unique<Forms>(courseWindows());
     bindCourse(*m_forms);
+    installFindKey(*m_forms);
     rememberMainWindowPlacement(*m_forms);
     m_zoomKeys = std::make_unique<ZoomKeys>(*m_forms, m_settings);
     QObject::connect(m_forms.get(), &Forms::programEnded, &app, &QApplication::quit);

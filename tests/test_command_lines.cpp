@@ -135,6 +135,15 @@ private slots:
             << "servo-course-tool: --scale wants a factor from 0.5 to 4, such as 1.5, not 'large' (see servo-course-tool --help)";
         QTest::newRow("tool unknown window") << t << QStringList{"render", "frmPR99", "x.png"} << 1 << ""
                                              << "servo-course-tool: no window named frmPR99";
+        QTest::newRow("tool search") << t << QStringList{"search", "PR 45"} << 0
+                                     << "FrmIF数字量输出\tLabel2(7)\t2\uE775可以利用Pr44、45来选择每转输\nfrmPR45\tCaption\tPr45\n" << "";
+        QTest::newRow("tool search, nothing found") << t << QStringList{"search", "伺服马达"} << 0 << "" << "";
+        QTest::newRow("tool search --json, nothing found") << t << QStringList{"search", "--json", "zzz"} << 0
+                                                           << "{\n    \"query\": \"zzz\",\n    \"results\": [\n    ]\n}\n" << "";
+        QTest::newRow("tool search without a query") << t << QStringList{"search"} << 2 << ""
+            << "servo-course-tool: search takes one argument, the QUERY (see servo-course-tool --help)";
+        QTest::newRow("tool json elsewhere") << t << QStringList{"list", "--json"} << 2 << ""
+            << "servo-course-tool: --json is an option of search, not of list (see servo-course-tool --help)";
     }
 
     void answers()

@@ -7,6 +7,7 @@
 #include "tools/course_tool/file_output.h"
 #include "tools/course_tool/render_page.h"
 #include "tools/course_tool/scorm_package.h"
+#include "tools/course_tool/search_command.h"
 #include "tools/course_tool/web_export.h"
 
 #include "shell/course.h"
@@ -52,6 +53,8 @@ const QString description = QStringLiteral(
     "                                         --force replaces what an earlier export wrote into DIR\n"
     "  web DIR --scorm 1.2|2004 [--zip FILE]  the site as a SCORM package for an LMS: DIR/imsmanifest.xml,\n"
     "                                         and the zip to upload (FILE, outside DIR)\n"
+    "  search QUERY [--json]                  what the course's find window (Ctrl+F) finds: one result\n"
+    "                                         a line (window, control, the line found), or JSON\n"
     "\n"
     "Renders are 800x600 unless --size says otherwise (1x1 to 4096x4096); a size the window\n"
     "cannot take is an error. Pages are shown at their stored size unless --zoom says otherwise\n"
@@ -132,8 +135,9 @@ int main(int argc, char** argv)
     const QCommandLineOption force(QStringLiteral("force"), QStringLiteral("web: replace the site an earlier export wrote into DIR."));
     const QCommandLineOption scorm(QStringLiteral("scorm"), QStringLiteral("web: make the site a SCORM 1.2 or 2004 package."), QStringLiteral("VERSION"));
     const QCommandLineOption zip(QStringLiteral("zip"), QStringLiteral("web --scorm: also write the package's zip."), QStringLiteral("FILE"));
-    parser.addOptions({help, version, size, zoom, scale, click, all, scenario, force, scorm, zip});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("list, dump, render, pictures, icons, export-ui, state or web."));
+    const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("search: the results as JSON."));
+    parser.addOptions({help, version, size, zoom, scale, click, all, scenario, force, scorm, zip, json});
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("list, dump, render, pictures, icons, export-ui, state, web or search."));
     parser.addPositionalArgument(QStringLiteral("arguments"), QStringLiteral("What the command works on."), QStringLiteral("[arguments...]"));
 
     if (!parser.parse(app.arguments())) {
@@ -163,6 +167,8 @@ int main(int argc, char** argv)
 
     if (command != QLatin1String("state") && parser.isSet(scenario))
         return refuse(QStringLiteral("--scenario is an option of state, not of %1").arg(command));
+    if (parser.isSet(json) && command != QLatin1String("search"))
+        return refuse(QStringLiteral("--json is an option of search, not of %1").arg(command));
 
     const auto takes = [&](int count, const char* what) -> std::optional<int> {
         if (args.size() == count)
@@ -221,6 +227,11 @@ int main(int argc, char** argv)
         if (!state)
             return fail(error);
         return print(QJsonDocument(*state).toJson(QJsonDocument::Indented));
+    }
+    if (command == QLatin1String("search")) {
+        if (auto r = takes(1, "one argument, the QUERY"))
+            return *r;
+        return print(sc::searchOutput(args.first(), parser.isSet(json)));
     }
     if (command == QLatin1String("pictures")) {
         if (auto r = takes(1, "one argument, the folder DIR"))
