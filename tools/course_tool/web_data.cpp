@@ -11,6 +11,7 @@
 #include "shell/course.h"
 #include "shell/menu_font.h"
 #include "shell/page_table.h"
+#include "shell/search_index.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -261,6 +262,8 @@ bool buildWebCourse(WebCourse* course, QString* error)
         {"menu", writer.menu(main->menu)},
         {"pages", pages},
         {"fonts", course->fonts},
+        // What search finds and how a query matches: the desktop's own index and rules.
+        {"search", SearchIndex::course().toJson()},
         // The frame around the pages, in the desktop's colours.
         {"chrome", QJsonObject{{"menuBack", palette.color(QPalette::Window).name()},
                                {"menuText", palette.color(QPalette::WindowText).name()},

@@ -15,6 +15,7 @@
     ['0', '恢复原始大小', '0: back to the stored size'],
     ['9，8', '页面完整显示在窗口中／按宽度显示，并随窗口大小调整', '9: fit each page whole into the window; 8: fit its width; kept fitted'],
     ['PageUp，PageDown，Shift+PageUp/PageDown，Ctrl+Home，Ctrl+End，滚轮，手指拖动', '页面超出窗口时滚动', 'PageUp, PageDown, Shift+PageUp/PageDown, Ctrl+Home, Ctrl+End, the wheel, dragging a finger: scroll a page larger than the window'],
+    ['/，菜单栏右边的“查找”', '在所有页面中查找参数号、信号名或文字，打开找到的页面', '/ or 查找 beside the menu bar: find a parameter number, a signal or a word on every page, and open the page there'],
     ['F1', '帮助', 'F1: this help'],
   ];
 
