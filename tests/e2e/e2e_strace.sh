@@ -79,7 +79,8 @@ trace, home, display, bus = sys.argv[1:]
 system = ("/usr/", "/lib/", "/lib64/", "/etc/", "/proc/", "/sys/", "/dev/", "/var/cache/fontconfig/",
           "/var/lib/dbus/machine-id")
 settings = re.compile(re.escape(home) + r"/\.config/[^/]+/[^/]+\.conf(\.\w{6})?(\.lock)?$")
-# The settings file is saved through an unnamed file in its folder, linked into place.
+# The settings file is saved as a new file beside it (.conf.XXXXXX, with its lock file), written
+# by the toolkit through an unnamed file linked into place, read back and renamed over the old one.
 settings_dir = re.compile(re.escape(home) + r"/\.config(/[^/]+)?$")
 display_socket = "/tmp/.X11-unix/X" + display.lstrip(":").split(".")[0]
 bus_socket = re.search(r"(?:path|abstract)=([^,;]+)", bus).group(1)

@@ -35,11 +35,17 @@ def captions(tool):
 # --- the events -----------------------------------------------------------------------------
 
 KEYS = ["Tab", "space", "Return", "Escape", "Up", "Down", "Left", "Right"]
+ZOOM_KEYS = ["ctrl+equal", "ctrl+plus", "ctrl+minus", "ctrl+0", "ctrl+9"]
+PAGE_KEYS = ["Prior", "Next", "shift+Prior", "shift+Next", "ctrl+Home", "ctrl+End"]
 
 
-def next_event(rng):
-    """One event as an xdotool argument list; chosen by the seeded generator alone."""
+def next_event(rng, view_events):
+    """One event as an xdotool argument list; chosen by the seeded generator alone. With
+    view_events, part of the plain keys' share goes to the zoom, the wheel, the page keys, F1 and
+    the window manager's moves (the seeds CTest runs keep the mix they were proven with)."""
     r = rng.random() * 100
+    if not view_events and 72 <= r < 87:
+        return ["key", rng.choice(KEYS)]
     if r < 22:
         return ["mousemove", str(rng.randrange(SCREEN[0])), str(rng.randrange(SCREEN[1])), "click", "1"]
     if r < 28:
@@ -51,8 +57,24 @@ def next_event(rng):
             keys += ["Right"] + ["Down"] * rng.randint(0, 5)
         keys.append(rng.choice(["Return", "Return", "Return", "Escape"]))
         return ["menu"] + keys
-    if r < 87:
+    if r < 72:
         return ["key", rng.choice(KEYS)]
+    if r < 76:  # the page zoom: a step, back to the stored size, fit
+        return ["key", rng.choice(ZOOM_KEYS)]
+    if r < 80:  # the wheel anywhere, a notch up or down; sometimes with Ctrl, which zooms
+        at = ["mousemove", str(rng.randrange(SCREEN[0])), str(rng.randrange(SCREEN[1]))]
+        notch = ["click", rng.choice(["4", "5"])]
+        if rng.random() < 0.35:
+            return at + ["keydown", "ctrl"] + notch + ["keyup", "ctrl"]
+        return at + notch
+    if r < 84:
+        return ["key", rng.choice(PAGE_KEYS)]
+    if r < 85:  # the help window, in whichever window has the keyboard
+        return ["key", "F1"]
+    if r < 87:  # the window manager moves or resizes the active window
+        if rng.random() < 0.5:
+            return ["getactivewindow", "windowmove", str(rng.randrange(SCREEN[0] - 100)), str(rng.randrange(SCREEN[1] - 100))]
+        return ["getactivewindow", "windowsize", str(rng.randrange(100, SCREEN[0] + 200)), str(rng.randrange(100, SCREEN[1] + 100))]
     if r < 92:
         return ["key", "ctrl+F4"]
     if r < 96:
@@ -222,10 +244,13 @@ def main():
     parser.add_argument("--batch", type=int, default=25)
     parser.add_argument("--check-from", type=int, default=0, help="check after every event from this one on")
     parser.add_argument("--logs", default=None)
+    parser.add_argument("--view-events", action="store_true",
+                        help="also zoom, wheel, page keys, F1 and window moves (the long run)")
     args = parser.parse_args()
     seed = args.seed if args.seed is not None else random.SystemRandom().randrange(1, 1 << 31)
     logdir = args.logs or subprocess.run(["mktemp", "-d"], capture_output=True, text=True).stdout.strip()
-    replay = f"bash tests/e2e/e2e_monkey.sh {args.course} {args.tool} --seed {seed} --events {args.events}"
+    replay = (f"bash tests/e2e/e2e_monkey.sh {args.course} {args.tool} --seed {seed} --events {args.events}"
+              + (" --view-events" if args.view_events else ""))
     print(f"monkey: seed {seed}, {args.events} events, logs in {logdir}", flush=True)
 
     pages = captions(args.tool)
@@ -237,7 +262,7 @@ def main():
     try:
         course.start()
         for event_no in range(1, args.events + 1):
-            send(next_event(rng))
+            send(next_event(rng, args.view_events))
             time.sleep(0.02)
             if course.ended():
                 time.sleep(0.2)
