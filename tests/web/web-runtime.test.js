@@ -1,0 +1,98 @@
+// The web edition's own ways in Chromium: a page's address and the browser's history, the zoom
+// kept in the browser and its keys, the keys the web has where the browser keeps the desktop's,
+// the help, and printing one page on one sheet. Any console error or warning fails the test.
+'use strict';
+const { test, before, after } = require('node:test');
+const assert = require('node:assert/strict');
+const path = require('node:path');
+const { pathToFileURL } = require('node:url');
+const { lmsSite, launchBrowser } = require('./lms-site.js');
+
+let browser;
+let siteUrl;
+before(async () => {
+  siteUrl = pathToFileURL(lmsSite() + path.sep).href;
+  browser = await launchBrowser();
+});
+after(() => browser?.close());
+
+async function open(hash = '', viewport = { width: 800, height: 600 }) {
+  const context = await browser.newContext({ viewport });
+  const page = await context.newPage();
+  const faults = [];
+  page.on('console', (m) => (m.type() === 'error' || m.type() === 'warning') && faults.push(m.text()));
+  page.on('pageerror', (e) => faults.push(e.message));
+  await page.goto(siteUrl + 'index.html' + hash);
+  await page.waitForFunction(() => window.servoCourse && window.servoCourse.state().screen !== undefined);
+  await page.evaluate(() => document.fonts.ready);
+  return { page, done: async () => { await context.close(); assert.deepEqual(faults, []); } };
+}
+
+const where = (page) => page.evaluate(() => ({
+  screen: window.servoCourse.state().screen, open: window.servoCourse.openPages(), hash: decodeURIComponent(location.hash) }));
+
+test('a page\'s address opens it without the title screen; Back and Forward follow the front page', async () => {
+  const { page, done } = await open('#frmPR45');
+  assert.deepEqual(await where(page), { screen: 'main', open: ['frmPR45'], hash: '#frmPR45' });
+  await page.evaluate(() => { window.servoCourse.open('frmPR02'); window.servoCourse.open('Frm控制方式'); });
+  assert.equal((await where(page)).hash, '#Frm控制方式');
+  for (const [move, front] of [['goBack', 'frmPR02'], ['goBack', 'frmPR45'], ['goForward', 'frmPR02']]) {
+    await page[move]();
+    const now = await where(page);
+    assert.equal(now.open[0], front, move);
+    assert.equal(now.hash, '#' + front);
+    assert.equal(now.open.length, 3); // history only brings pages to the front
+  }
+  await done();
+});
+
+test('zoom: the keys step as the desktop does, fit is kept in the browser', async () => {
+  const { page, done } = await open('#frmPR02');
+  const zoom = () => page.evaluate(() => window.servoCourse.zoom());
+  for (const [key, expected] of [['+', 110], ['=', 125], ['-', 110], ['0', 100], ['8', 'width'], ['9', 'fit']]) {
+    await page.keyboard.press(key);
+    assert.equal(await zoom(), expected, key);
+  }
+  await page.reload();
+  await page.waitForFunction(() => window.servoCourse.front() === 'frmPR02');
+  assert.equal(await zoom(), 'fit');
+  // Fitted, the whole page is in the page area without scrolling.
+  const area = await page.evaluate(() => { const a = document.querySelector('.page-area'); return [a.scrollWidth <= a.clientWidth, a.scrollHeight <= a.clientHeight]; });
+  assert.deepEqual(area, [true, true]);
+  await done();
+});
+
+test('the web\'s own keys close and switch pages; F1 opens the help and Escape closes it', async () => {
+  const { page, done } = await open('#frmPR02');
+  await page.evaluate(() => { window.servoCourse.open('frmPR03'); window.servoCourse.open('frmPR04'); });
+  await page.keyboard.press('Alt+n');
+  assert.deepEqual((await where(page)).open, ['frmPR02', 'frmPR04', 'frmPR03']);
+  await page.keyboard.press('Alt+w');
+  assert.deepEqual((await where(page)).open, ['frmPR04', 'frmPR03']);
+  assert.equal(await page.evaluate(() => window.servoCourse.state().menu.PR02), true);
+  await page.keyboard.press('F1');
+  assert.equal(await page.locator('dialog.help').isVisible(), true);
+  await page.keyboard.press('Escape');
+  assert.equal(await page.locator('dialog.help').isVisible(), false);
+  await done();
+});
+
+test('the front page prints whole on one A4 landscape sheet, its pictures in words below it', async () => {
+  for (const hash of ['#FRM伺服驱动器', '#Frm电路概图', '#frmPR58_59']) {
+    const { page, done } = await open(hash, { width: 1366, height: 768 });
+    const pdf = await page.pdf({ preferCSSPageSize: true });
+    assert.equal((pdf.toString('latin1').match(/\/Type\s*\/Page[^s]/g) || []).length, 1, hash);
+    // As printed: the page and the words below it inside the sheet's 277 x 190 mm (CSS pixels).
+    await page.emulateMedia({ media: 'print' });
+    await page.evaluate(() => window.dispatchEvent(new Event('beforeprint')));
+    const printed = await page.evaluate(() => {
+      const front = document.querySelector('.page:not([hidden])');
+      const client = front.querySelector('.client').getBoundingClientRect();
+      const words = front.querySelector('.picture-words');
+      return { right: client.right, bottom: words.getBoundingClientRect().bottom, words: words.innerText.length };
+    });
+    assert.ok(printed.right <= 1047 && printed.bottom <= 718, `${hash} ${JSON.stringify(printed)}`);
+    assert.ok(printed.words > 20, hash);
+    await done();
+  }
+});
