@@ -96,7 +96,8 @@ const web = await page.evaluate(rounds => {
 await browser.close();
 const webMedian = median(Object.values(web));
 console.log(`Opening a page in Chromium: median over ${Object.keys(web).length} pages ${webMedian.toFixed(2)} ms `
-  + `(slowest ${Object.entries(web).sort((a, b) => b[1] - a[1])[0].join(' ')} ms; target one 16.7 ms frame)`);
+  + `(slowest ${Object.entries(web).sort((a, b) => b[1] - a[1]).slice(0, 1).map(([w, ms]) => `${w} ${ms.toFixed(2)}`)} ms; `
+  + 'wall time; target one 16.7 ms frame)');
 
 // The desktop in the same run: the course's own figure per page from bench_suite.
 const suite = process.env.SERVO_BENCH_SUITE || path.join(sourceDir, 'build/tests/bench_suite');
@@ -110,7 +111,7 @@ if (fs.existsSync(suite)) {
   }
   const ratios = Object.keys(desktop).map(w => web[w] / desktop[w]);
   const desktopMedian = median(Object.values(desktop));
-  console.log(`Opening a page on the desktop (offscreen, to its first complete paint): median ${desktopMedian.toFixed(2)} ms`);
+  console.log(`Opening a page on the desktop (offscreen, to its first complete paint, CPU time): median ${desktopMedian.toFixed(2)} ms`);
   console.log(`  web / desktop: median of the per-page ratios ${median(ratios).toFixed(2)}x `
     + `(${Math.min(...ratios).toFixed(2)}x to ${Math.max(...ratios).toFixed(2)}x over ${ratios.length} pages)`);
 } else {
