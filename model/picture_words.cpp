@@ -1,40 +1,27 @@
 #include "model/picture_words.h"
 
-#include <QDirIterator>
-#include <QFile>
-#include <QHash>
-#include <QJsonDocument>
-#include <QJsonObject>
-
 namespace sc {
 namespace {
 
 constexpr auto nameKey = "sc.accessibleName";
 constexpr auto descriptionKey = "sc.accessibleDescription";
 
-// Every words file maps picture files (below assets/) to their name and description.
-QHash<QString, PictureWords> loadAllWords()
+std::function<PictureWordsTable()>& wordsSource()
 {
-    QHash<QString, PictureWords> all;
-    for (QDirIterator it(":/picture_words", QDir::Files, QDirIterator::Subdirectories); it.hasNext();) {
-        QFile file(it.next());
-        if (!file.open(QIODevice::ReadOnly))
-            continue;
-        const QJsonObject pictures = QJsonDocument::fromJson(file.readAll()).object();
-        for (auto p = pictures.begin(); p != pictures.end(); ++p) {
-            const QJsonObject words = p.value().toObject();
-            all.insert(QStringLiteral(":/assets/") + p.key(),
-                       {words.value("name").toString(), words.value("description").toString()});
-        }
-    }
-    return all;
+    static std::function<PictureWordsTable()> source;
+    return source;
 }
 
 } // namespace
 
+void setPictureWordsSource(std::function<PictureWordsTable()> source)
+{
+    wordsSource() = std::move(source);
+}
+
 PictureWords pictureWords(const std::string& resource)
 {
-    static const QHash<QString, PictureWords> all = loadAllWords();
+    static const PictureWordsTable all = wordsSource() ? wordsSource()() : PictureWordsTable{};
     return all.value(QString::fromStdString(resource));
 }
 

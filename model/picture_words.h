@@ -1,12 +1,13 @@
 // What a picture shows, in words, for those who cannot see it: its accessible name and a
-// description. The words of each picture are kept beside its drawing (tools/artwork/**/
-// *.words.json), so that a redrawn picture and its words change together, and are embedded
-// under :/picture_words/.
+// description. The renderer knows neither where the words are kept nor where the pictures are
+// embedded: the layer that embeds both hands in a source of the words.
 #pragma once
 
+#include <QHash>
 #include <QImage>
 #include <QString>
 
+#include <functional>
 #include <string>
 
 namespace sc {
@@ -17,7 +18,14 @@ struct PictureWords {
     bool empty() const { return name.isEmpty(); }
 };
 
-// The words of an embedded picture (":/assets/..."); empty when it has none.
+// Every picture's words, keyed by its resource path.
+using PictureWordsTable = QHash<QString, PictureWords>;
+
+// Hands in where the words come from; read once, at the first question. It is handed in before
+// the program starts (static initialisation), so that no entry point can forget it.
+void setPictureWordsSource(std::function<PictureWordsTable()> source);
+
+// The words of an embedded picture, by its resource path; empty when it has none.
 PictureWords pictureWords(const std::string& resource);
 
 // The words travel with the decoded picture, so that a control given another control's picture

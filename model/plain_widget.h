@@ -21,7 +21,7 @@ struct PlainWidget {
     std::optional<QFont> font;
     std::optional<QColor> background; // filled: palette Window and Button
     std::optional<QColor> foreground; // palette WindowText and ButtonText
-    QString picture;    // resource path (":/assets/..."): QLabel pixmap or QPushButton icon
+    QString picture;    // resource path: QLabel pixmap or QPushButton icon
     QSize iconSize;     // QPushButton: the picture's own size
     bool scaled = false; // QLabel: stretch the pixmap to the rectangle
     bool wordWrap = false;

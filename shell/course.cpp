@@ -2,7 +2,7 @@
 
 #include "pages/course_pages.h"
 #include "pages/page_lifecycle.h"
-#include "shell/course_pictures.h"
+#include "artwork/course_pictures.h"
 #include "shell/font_warmup.h"
 #include "shell/keyboard_access.h"
 #include "shell/main_window.h"

@@ -2,7 +2,7 @@
 // stored form and size of its picture, the drawing fills exactly that size, and the committed
 // (embedded) file is byte for byte a fresh encoding of the drawing.
 #include "model/picture_format.h"
-#include "tools/artwork/artwork.h"
+#include "artwork/artwork.h"
 #include "tools/image_writer/picture_writer.h"
 
 #include <QBuffer>

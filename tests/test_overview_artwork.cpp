@@ -4,8 +4,8 @@
 #include "model/page_description.h"
 #include "model/picture_format.h"
 #include "pages/overview/overview_pages.h"
-#include "tools/artwork/artwork.h"
-#include "tools/artwork/overview/block_diagram_layout.h"
+#include "artwork/artwork.h"
+#include "artwork/overview/block_diagram_layout.h"
 #include "tools/image_writer/picture_writer.h"
 
 #include <QTest>

@@ -6,7 +6,7 @@
 #include "model/picture_words.h"
 #include "shell/course.h"
 #include "support/test_support.h"
-#include "tools/artwork/artwork.h"
+#include "artwork/artwork.h"
 #include "tools/course_tool/dump_json.h"
 
 #include <QAccessible>

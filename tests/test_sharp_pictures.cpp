@@ -5,11 +5,11 @@
 #include "model/control_widgets.h"
 #include "model/forms.h"
 #include "shell/course.h"
-#include "shell/course_pictures.h"
+#include "artwork/course_pictures.h"
 #include "shell/zoom_levels.h"
 #include "pages/course_page.h"
 #include "pages/page_lifecycle.h"
-#include "tools/artwork/artwork.h"
+#include "artwork/artwork.h"
 
 #include <QApplication>
 #include <QMainWindow>

@@ -1,6 +1,6 @@
 // The splash screen's pictures: shaded drawings, the title picture's opening lying under the
 // animation display once stretched, and four distinct robot arm poses.
-#include "tools/artwork/artwork.h"
+#include "artwork/artwork.h"
 #include "tools/image_writer/picture_writer.h"
 
 #include <QBuffer>

@@ -1,6 +1,6 @@
 // The six wiring diagrams' ink: black line drawings on white that stay clear of the picture's
 // edges, with the motor wiring of the main circuit in blue.
-#include "tools/artwork/artwork.h"
+#include "artwork/artwork.h"
 
 #include <QTest>
 

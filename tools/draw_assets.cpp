@@ -1,6 +1,6 @@
 // servo-draw-assets ASSETS_DIR [FILE...]: draws every picture (or the named ones) and writes it
 // in its stored form below ASSETS_DIR. Run through the build target `assets`.
-#include "tools/artwork/artwork.h"
+#include "artwork/artwork.h"
 #include "tools/image_writer/picture_writer.h"
 
 #include <QDir>

@@ -2,7 +2,7 @@
 // white ground cover its own words and show the texts in their place (red: pulse-train path, blue:
 // analog speed path).
 #include "pages/course_page.h"
-#include "pages/overview/block_diagram_places.h"
+#include "artwork/overview/block_diagram_places.h"
 
 namespace sc {
 namespace {

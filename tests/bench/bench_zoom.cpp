@@ -9,7 +9,7 @@
 #include "shell/course.h"
 #include "pages/page_lifecycle.h"
 #include "shell/page_table.h"
-#include "tools/artwork/artwork.h"
+#include "artwork/artwork.h"
 
 #include <QApplication>
 #include <QFile>

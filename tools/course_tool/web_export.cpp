@@ -5,7 +5,7 @@
 #include "tools/course_tool/web_pictures.h"
 
 #include "model/picture_source.h"
-#include "shell/course_pictures.h"
+#include "artwork/course_pictures.h"
 
 #include <QDir>
 #include <QDirIterator>
