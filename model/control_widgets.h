@@ -22,8 +22,9 @@ namespace sc {
 // Opaque rectangle with the caption laid out from its top-left corner.
 class LabelWidget : public QWidget {
 public:
-    LabelWidget(const Control& c, QWidget* parent);
-    QStringList lines() const; // the caption as laid out now
+    // dpi: the logical dpi its page is built at, which with the stored size decides its lines.
+    LabelWidget(const Control& c, int dpi, QWidget* parent);
+    QStringList lines(); // the caption's lines as set now
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -33,6 +34,7 @@ protected:
 private:
     const Control& m_control;
     QString m_caption;
+    QStringList m_lines; // those of the stored size, at every zoom
     std::unique_ptr<QTextLayout> m_layout;
 };
 
@@ -101,9 +103,10 @@ private:
 // centred as a block; a click anywhere on the control acts.
 class ToggleWidget : public QAbstractButton {
 public:
-    ToggleWidget(const Control& c, QWidget* parent);
+    ToggleWidget(const Control& c, int dpi, QWidget* parent);
     bool isOption() const; // an option button, one of a group; else a check box
     QRect captionRect() const;
+    QStringList shownLines(); // the caption's lines as set now
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -113,8 +116,13 @@ protected:
 
 private:
     QRect glyphRect() const;
+    QRect glyphRect(double zoom, int height) const;
+    QRect captionRect(double zoom, QSize size) const;
+    const QStringList& lines(); // those of the stored size, at every zoom
     QPointF captionOrigin() const; // needs m_layout
     const Control& m_control;
+    int m_dpi;
+    std::optional<QStringList> m_lines;
     std::unique_ptr<QTextLayout> m_layout;
 };
 

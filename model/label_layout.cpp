@@ -1,12 +1,18 @@
 #include "model/label_layout.h"
 
+#include "model/window_metrics.h"
+
 #include <cmath>
 #include <utility>
 #include <vector>
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGlyphRun>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QPainterPath>
+#include <QPen>
 #include <QRawFont>
 #include <QTextBoundaryFinder>
 #include <QTextOption>
@@ -39,12 +45,25 @@ QString plainCaption(const QString& caption)
     return plain.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
 }
 
+QString spokenCaption(const QString& caption)
+{
+    QString spoken = caption;
+    for (QChar& c : spoken)
+        if (c.category() == QChar::Other_PrivateUse)
+            c = QLatin1Char(' ');
+    return spoken.simplified();
+}
+
 LineGrid lineGrid(const QFont& font)
 {
     // The stored layouts were made with faces whose line is exactly 1 em, baseline at 0.86 em.
     // The stand-in faces have taller lines (up to 1.26 em): set the text on the original grid,
     // or the last line of a tightly sized label would fall below its bottom edge.
-    const qreal em = QFontInfo(font).pixelSize();
+    // The exact size, not the whole pixels a face is picked at: the grid of a zoomed caption is
+    // its stored grid scaled, so its lines stay within the box that scaled with it. (At the stored
+    // sizes, all whole pixels at 96 dpi, the two agree.)
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal em = font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() * (screen ? screen->logicalDotsPerInchY() : 96) / 72;
     return {std::round(em * 0.86), em};
 }
 
@@ -178,36 +197,154 @@ QString prepared(const QString& caption)
 
 } // namespace
 
-std::unique_ptr<QTextLayout> layoutCaption(const QString& caption, const QFont& font, qreal width)
-{
-    // The lines are chosen here; Qt only sets them, one per separator.
-    QString shown;
-    for (const QString& line : wrapCaption(prepared(caption), font, width))
-        shown += blankPrivateUse(line) + lineSeparator;
-    shown.chop(1);
-    auto layout = std::make_unique<QTextLayout>(shown, font);
-    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
-    option.setWrapMode(QTextOption::NoWrap);
-    layout->setTextOption(option);
-    layout->setCacheEnabled(true);
-    layout->beginLayout();
-    const LineGrid grid = lineGrid(font);
-    qreal baseline = grid.baseline;
-    for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
-        line.setLineWidth(width);
-        line.setPosition(QPointF(0, baseline - line.ascent()));
-        baseline += grid.step;
-    }
-    layout->endLayout();
-    return layout;
-}
-
 QStringList captionLines(const QString& caption, const QFont& font, qreal width)
 {
     QStringList lines;
     for (QString line : wrapCaption(prepared(caption), font, width))
         lines << line.remove(wordJoiner);
     return lines;
+}
+
+std::unique_ptr<QTextLayout> layoutLines(const QStringList& lines, const QFont& font, qreal width, double zoom)
+{
+    const bool zoomed = zoom != 1.0;
+    // The lines are chosen by the caller; Qt only sets them, one per separator.
+    QString shown;
+    for (const QString& line : lines)
+        shown += blankPrivateUse(joinLatinWords(line)) + lineSeparator;
+    shown.chop(1);
+    auto layout = std::make_unique<QTextLayout>(shown, font);
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setUseDesignMetrics(zoomed);
+    layout->setTextOption(option);
+    layout->setCacheEnabled(true);
+    const LineGrid grid = lineGrid(font);
+    const auto setLines = [&] {
+        layout->beginLayout();
+        qreal baseline = grid.baseline;
+        for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, baseline - line.ascent()));
+            baseline += grid.step;
+        }
+        layout->endLayout();
+    };
+    setLines();
+    if (!zoomed)
+        return layout;
+    // How wide each line is at the stored size: one that passed its box there may pass it as much.
+    QFont storedFont = font;
+    if (font.pixelSize() > 0)
+        storedFont.setPixelSize(std::max(1, int(std::lround(font.pixelSize() / zoom))));
+    else
+        storedFont.setPointSizeF(font.pointSizeF() / zoom);
+    const auto stored = layoutLines(lines, storedFont, width / zoom);
+    // A face is picked at whole pixels: zoomed, a line that fitted its box at the stored size can
+    // come out a few pixels wider. Its characters move that much closer together, as if the
+    // line had been scaled as a whole.
+    QList<QTextLayout::FormatRange> closer;
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        const qreal room = i < stored->lineCount() ? std::max(width, stored->lineAt(i).naturalTextWidth() * zoom) : width;
+        const qreal over = line.naturalTextWidth() - room;
+        qsizetype count = line.textLength();
+        while (count > 0 && (hangs(shown[line.textStart() + count - 1]) || shown[line.textStart() + count - 1] == lineSeparator))
+            --count;
+        if (over <= 0 || count == 0)
+            continue;
+        QTextLayout::FormatRange range;
+        range.start = line.textStart();
+        range.length = int(count);
+        range.format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
+        range.format.setFontLetterSpacing(-(over + 0.5) / qreal(count));
+        closer << range;
+    }
+    if (!closer.isEmpty()) {
+        layout->clearLayout();
+        layout->setFormats(closer);
+        setLines();
+    }
+    return layout;
+}
+
+std::unique_ptr<QTextLayout> layoutCaption(const QString& caption, const QFont& font, qreal width)
+{
+    return layoutLines(captionLines(caption, font, width), font, width);
+}
+
+QStringList linesOf(const QTextLayout& layout, const QStringList& chosen)
+{
+    QStringList lines;
+    const QString text = layout.text();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        QString piece = text.mid(line.textStart(), line.textLength());
+        piece.remove(wordJoiner);
+        piece.remove(lineSeparator);
+        // A blanked mark reads as the mark it stands for.
+        if (i < chosen.size() && chosen[i].size() == piece.size())
+            for (qsizetype j = 0; j < piece.size(); ++j)
+                if (chosen[i][j].category() == QChar::Other_PrivateUse && piece[j] == QChar(0x3000))
+                    piece[j] = chosen[i][j];
+        lines << piece;
+    }
+    return lines;
+}
+
+QStringList labelLines(const Control& label, int dpi)
+{
+    const WindowMetrics stored(dpi);
+    const QRect box = stored.rect(label.left, label.top, label.width, label.height);
+    return captionLines(QString::fromStdString(label.caption), stored.font(label.font.value_or(Font{})), box.width());
+}
+
+namespace {
+
+// Whether the font library draws this face's bold by emboldening its regular outlines.
+bool emboldenedByLibrary(const QRawFont& font, const QFont& asked)
+{
+    if (asked.weight() < QFont::DemiBold)
+        return false;
+    const QString family = font.familyName();
+    for (const QString& style : QFontDatabase::styles(family))
+        if (QFontDatabase::weight(family, style) >= QFont::DemiBold)
+            return false;
+    return true;
+}
+
+} // namespace
+
+void drawCaption(QPainter& painter, const QTextLayout& layout, QPointF origin)
+{
+    layout.draw(&painter, origin);
+    // Glyphs are cached, emboldened, up to this size in device pixels; larger ones are filled
+    // outlines, without the emboldening (as Qt's raster engine decides).
+    constexpr qreal largestCachedGlyph = 64;
+    const qreal dpr = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
+    const qreal scale = std::sqrt(std::abs(painter.combinedTransform().determinant())) * dpr;
+    const QFont font = layout.font();
+    if (font.weight() < QFont::DemiBold)
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        for (const QGlyphRun& run : layout.lineAt(i).glyphRuns()) {
+            const QRawFont raw = run.rawFont();
+            if (raw.pixelSize() * scale < largestCachedGlyph || !emboldenedByLibrary(raw, font))
+                continue;
+            QPainterPath outline;
+            const auto glyphs = run.glyphIndexes();
+            const auto positions = run.positions();
+            for (qsizetype g = 0; g < glyphs.size(); ++g)
+                outline.addPath(raw.pathForGlyph(glyphs[g]).translated(positions[g] + origin));
+            // The library widens each outline by 1/24 em in all (FT_GlyphSlot_Embolden).
+            QPen pen(painter.pen().color(), raw.pixelSize() / 24.0);
+            pen.setJoinStyle(Qt::MiterJoin);
+            painter.strokePath(outline, pen);
+        }
+    }
+    painter.restore();
 }
 
 bool isCutOff(const QTextLayout& layout, QPointF origin, QSizeF box)

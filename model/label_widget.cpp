@@ -6,12 +6,11 @@
 
 namespace sc {
 
-LabelWidget::LabelWidget(const Control& c, QWidget* parent)
-    : QWidget(parent), m_control(c), m_caption(QString::fromStdString(c.caption))
+LabelWidget::LabelWidget(const Control& c, int dpi, QWidget* parent)
+    : QWidget(parent), m_control(c), m_caption(QString::fromStdString(c.caption)), m_lines(labelLines(c, dpi))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    // Read aloud without the private-use marks, line breaks as spaces.
-    setAccessibleName(plainCaption(m_caption).replace(QLatin1Char('\n'), QLatin1Char(' ')));
+    setAccessibleName(spokenCaption(m_caption));
 }
 
 void LabelWidget::resizeEvent(QResizeEvent*)
@@ -20,20 +19,22 @@ void LabelWidget::resizeEvent(QResizeEvent*)
     // Text cut off at the edge can still be read whole, in a tooltip.
     if (m_caption.isEmpty())
         return;
-    m_layout = layoutCaption(m_caption, font(), width());
+    m_layout = layoutLines(m_lines, font(), width(), zoomOf(this));
     setToolTip(isCutOff(*m_layout, QPointF(0, 0), size()) ? plainCaption(m_caption) : QString());
 }
 
 void LabelWidget::changeEvent(QEvent* e)
 {
-    if (e->type() == QEvent::FontChange) // a new zoom: laid out afresh at the new size
+    if (e->type() == QEvent::FontChange) // a new zoom: the same lines, set at the new size
         m_layout.reset();
     QWidget::changeEvent(e);
 }
 
-QStringList LabelWidget::lines() const
+QStringList LabelWidget::lines()
 {
-    return captionLines(m_caption, font(), width());
+    if (!m_layout)
+        m_layout = layoutLines(m_lines, font(), width(), zoomOf(this));
+    return linesOf(*m_layout, m_lines);
 }
 
 void LabelWidget::paintEvent(QPaintEvent*)
@@ -43,15 +44,15 @@ void LabelWidget::paintEvent(QPaintEvent*)
     if (m_caption.isEmpty())
         return;
     if (!m_layout)
-        m_layout = layoutCaption(m_caption, font(), width());
+        m_layout = layoutLines(m_lines, font(), width(), zoomOf(this));
     p.setPen(palette().color(QPalette::WindowText));
     p.setClipRect(rect());
-    m_layout->draw(&p, QPointF(0, 0));
+    drawCaption(p, *m_layout, QPointF(0, 0));
 }
 
-QWidget* buildLabel(BuildContext&, const Control& c, QWidget* parent)
+QWidget* buildLabel(BuildContext& ctx, const Control& c, QWidget* parent)
 {
-    return new LabelWidget(c, parent);
+    return new LabelWidget(c, ctx.metrics.dpi(), parent);
 }
 
 void plainLabel(const Control&, const WindowMetrics&, PlainWidget& w)

@@ -28,7 +28,7 @@ QImage renderLabel(const QString& caption, int widthTwips, int heightTwips)
 {
     const Control c = Label({"Label2", 3}, 0, 0, widthTwips, heightTwips, caption.toStdString(), songti(24, Bold), 0);
     QWidget parent;
-    auto* label = new LabelWidget(c, &parent);
+    auto* label = new LabelWidget(c, 96, &parent);
     applyCommonProperties(WindowMetrics(96), c, label);
     return label->grab().toImage();
 }
