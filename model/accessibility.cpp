@@ -1,6 +1,7 @@
 #include "model/accessibility.h"
 
 #include "model/control_kinds.h"
+#include "model/label_layout.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -36,10 +37,10 @@ public:
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && !widget()->accessibleName().isEmpty())
-            return widget()->accessibleName();
+            return spokenCaption(widget()->accessibleName());
         if (t == QAccessible::Name)
             if (auto* b = button())
-                return b->text();
+                return spokenCaption(b->text());
         return QAccessibleWidget::text(t);
     }
 

@@ -187,9 +187,14 @@ LiveWindow* Forms::show(std::string_view name)
     QWidget* frame = live->frame();
     const bool wasVisible = frame->isVisible();
     const WindowDescription& d = live->description();
+    const auto chain = wasVisible ? QList<QWidget*>{} : live->focusChain();
     if (d.mdiChild) {
         auto* sub = qobject_cast<QMdiSubWindow*>(frame);
         if (!wasVisible) {
+            // The page's first control is its focus before it shows, so that activating the page
+            // gives it the focus at once, not first to another control (one announcement).
+            if (!chain.isEmpty())
+                chain.first()->setFocus(Qt::TabFocusReason);
             if (d.windowState == 2)
                 sub->showMaximized();
             else
@@ -212,9 +217,11 @@ LiveWindow* Forms::show(std::string_view name)
         frame->activateWindow();
     }
     if (!wasVisible) {
-        const auto chain = live->focusChain();
-        if (!chain.isEmpty())
+        if (!chain.isEmpty() && !chain.first()->hasFocus())
             chain.first()->setFocus(Qt::TabFocusReason);
+        // A page opens at its start, wherever its first focused control lies (the close button
+        // sits at the right edge, beyond the page area of a zoomed page).
+        live->showOrigin();
     }
     return live;
 }

@@ -72,6 +72,10 @@ void drawFocusMark(QPainter& p, const QWidget* control, const QRect& area)
     QStyleOptionFocusRect focus;
     focus.initFrom(control);
     focus.rect = area;
+    // The style draws the frame only after a focus move by Tab; a page opened from the menu by
+    // keyboard gives its first control the focus without one, and shows it all the same.
+    if (keyboardInUse())
+        focus.state |= QStyle::State_KeyboardFocusChange;
     control->style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &p, control);
     if (!keyboardInUse())
         return;

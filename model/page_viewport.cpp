@@ -90,6 +90,12 @@ void PageViewport::apply()
     }
 }
 
+void PageViewport::showOrigin()
+{
+    horizontalScrollBar()->setValue(horizontalScrollBar()->minimum());
+    verticalScrollBar()->setValue(verticalScrollBar()->minimum());
+}
+
 void PageViewport::resizeEvent(QResizeEvent* e)
 {
     QScrollArea::resizeEvent(e);

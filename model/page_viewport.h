@@ -30,6 +30,8 @@ public:
     QSize reachAt(double factor) const { return pixels(m_reach, factor); }
     // The largest factor at which the whole content fits the visible area without scroll bars.
     double fittedFactor() const;
+    // The top-left corner of the content in view.
+    void showOrigin();
 
 protected:
     bool eventFilter(QObject* receiver, QEvent* e) override;

@@ -39,6 +39,16 @@ protected:
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
             m_host.raise(m_name, "Form_Click");
     }
+    void resizeEvent(QResizeEvent*) override
+    {
+        if (resized)
+            resized();
+    }
+
+public:
+    std::function<void()> resized;
+
+protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override
     {
         if (e->button() == Qt::LeftButton)
@@ -61,6 +71,28 @@ public:
     PageFrame(WindowHost& host, std::string name) : m_host(host), m_name(std::move(name)) {}
 
 protected:
+    // Tab and Shift+Tab go round the page's controls. The frame itself takes the focus too (a
+    // click on its title bar), and Qt's round would stop on it, announcing the frame after the
+    // control it hands the focus on to.
+    bool focusNextPrevChild(bool next) override
+    {
+        // Hidden for a moment while it is maximized: the focus stays with its control rather
+        // than visiting the next one and coming back.
+        if (!isVisible())
+            return true;
+        QWidget* from = focusWidget();
+        if (!from)
+            return QMdiSubWindow::focusNextPrevChild(next);
+        for (QWidget* w = next ? from->nextInFocusChain() : from->previousInFocusChain(); w != from;
+             w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+            if (w != this && isAncestorOf(w) && w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+                w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                return true;
+            }
+        }
+        return true; // the only control keeps the focus
+    }
+
     void closeEvent(QCloseEvent* e) override // close box, window menu, Ctrl+F4: all mean Unload
     {
         e->ignore();
@@ -170,8 +202,17 @@ QWidget* buildTopLevel(WindowHost& host, const WindowDescription& d, LiveWindowI
         client->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     client->setWindowTitle(QString::fromStdString(d.caption));
     client->resize(live.metrics().size(d.clientWidth, d.clientHeight));
-    live.setWidgets(client, client);
-    return client;
+    if (d.windowState != 2) {
+        live.setWidgets(client, client);
+        return client;
+    }
+    // A maximized window shows its content as one, scaled to the largest size that fits it and
+    // centred; around it the window's own surface shows, as beside the content at the stored size.
+    auto* content = new QWidget(client);
+    content->setObjectName(QStringLiteral("content"));
+    live.setWidgets(client, content);
+    client->resized = [window = &live] { window->fitContent(); };
+    return content;
 }
 
 } // namespace
@@ -241,6 +282,35 @@ void LiveWindowImpl::setZoom(const PageZoom& zoom)
         m_viewport->setZoom(zoom);
 }
 
+void LiveWindowImpl::fitContent()
+{
+    if (!m_frame || !m_client || m_client == m_frame)
+        return;
+    const QSize room = m_frame->size();
+    const QSize reach = controlsReach(m_description.controls);
+    const QSize stored = WindowMetrics(m_metrics.dpi()).size(reach.width(), reach.height());
+    if (room.isEmpty() || stored.isEmpty())
+        return;
+    double f = std::min(double(room.width()) / stored.width(), double(room.height()) / stored.height());
+    // Rounding of the edges must not pass the window's.
+    for (int i = 0; i < 8; ++i) {
+        const QSize s = WindowMetrics(m_metrics.dpi(), f).size(reach.width(), reach.height());
+        if (s.width() <= room.width() && s.height() <= room.height())
+            break;
+        f *= 0.999;
+    }
+    if (f != m_metrics.zoom())
+        relayout(f);
+    const QSize shown = m_metrics.size(reach.width(), reach.height());
+    m_client->setGeometry(QRect(QPoint((room.width() - shown.width()) / 2, (room.height() - shown.height()) / 2), shown));
+}
+
+void LiveWindowImpl::showOrigin()
+{
+    if (m_viewport)
+        m_viewport->showOrigin();
+}
+
 double LiveWindowImpl::zoomFactor() const
 {
     return m_viewport ? m_viewport->factor() : 1.0;
@@ -290,7 +360,7 @@ bool LiveWindowImpl::menuEnabled(std::string_view item) const
 void LiveWindowImpl::setWidth(int twips)
 {
     if (m_frame)
-        m_frame->resize(m_metrics.px(twips), m_frame->height());
+        m_frame->resize(WindowMetrics(m_metrics.dpi()).px(twips), m_frame->height()); // stored, not zoomed
 }
 
 QList<QWidget*> LiveWindowImpl::focusChain() const

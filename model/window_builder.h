@@ -59,6 +59,9 @@ public:
     void setZoom(const PageZoom& zoom);
     double zoomFactor() const; // as shown now; 1.0 for a window that is not a page
     void relayout(double zoom);
+    void showOrigin(); // a page scrolled to its top-left corner
+    // A maximized top-level window: its content scaled as one to fit the window, centred.
+    void fitContent();
 
     // Filled in by the builder.
     void setWidgets(QWidget* frame, QWidget* client, PageViewport* viewport = nullptr);
