@@ -1,5 +1,7 @@
 #include "shell/help_window.h"
 
+#include "shell/dialog_fit.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -104,6 +106,7 @@ QWidget* showHelpWindow()
         window->setWindowTitle(QStringLiteral("帮助 Help — 泓曜伺服讲座"));
         auto* text = new QTextBrowser(window);
         text->setOpenExternalLinks(true);
+        text->setAccessibleName(QStringLiteral("泓曜伺服讲座 使用帮助 HY Servo Course — help"));
         text->setHtml(helpHtml());
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, window);
         buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("关闭 Close"));
@@ -111,7 +114,7 @@ QWidget* showHelpWindow()
         auto* layout = new QVBoxLayout(window);
         layout->addWidget(text);
         layout->addWidget(buttons);
-        window->resize(560, 520);
+        fitOnScreen(window, QSize(560, 520)); // the text scrolls where the screen is smaller
     }
     window->show();
     window->raise();

@@ -1,6 +1,7 @@
 #include "shell/zoom_keys.h"
 
 #include "shell/settings_save.h"
+#include "shell/zoom_indicator.h"
 #include "shell/zoom_levels.h"
 
 #include <QApplication>
@@ -54,6 +55,7 @@ void ZoomKeys::choose(const PageZoom& zoom)
 {
     m_forms.setPageZoom(zoom);
     saveSetting(m_settings, settingKey, zoomSetting(zoom));
+    showZoomIndicator(m_forms.mainWindow(), zoomIndicatorText(zoom, m_forms.shownZoom()));
 }
 
 // Steps go from what the learner sees: a fitted page at 137 % goes up to 150 %.
