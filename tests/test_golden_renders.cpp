@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <cstdlib>
+#include <utility>
 
 Q_DECLARE_METATYPE(sc::RenderRequest)
 
@@ -22,6 +23,12 @@ constexpr int channelTolerance = 8;
 bool refreshing() { return qEnvironmentVariableIsSet("SERVO_REFRESH_GOLDEN"); }
 
 QString sizeDir(QSize s) { return QStringLiteral("%1x%2").arg(s.width()).arg(s.height()); }
+
+// A screen: its size in device pixels, and its scale where that is not 1 ("3840x2160x2").
+QString screenDir(const sc::RenderRequest& r)
+{
+    return r.scale == 1.0 ? sizeDir(r.size) : sizeDir(r.size) + QStringLiteral("x%1").arg(r.scale);
+}
 
 struct Comparison {
     int differing = 0;
@@ -66,12 +73,17 @@ private slots:
         for (const QSize size : {QSize(800, 600), QSize(1024, 768)})
             for (const auto& state : sc::representativeStates(size))
                 QTest::newRow(qPrintable(sizeDir(size) + QLatin1Char('/') + sc::stateFileName(state))) << state;
+        // The title screen fills larger and denser screens: a 150 % laptop, a full-HD and a 4K screen.
+        for (const auto& [size, scale] : {std::pair{QSize(1366, 768), 1.5}, std::pair{QSize(1920, 1080), 1.0}, std::pair{QSize(3840, 2160), 2.0}}) {
+            const sc::RenderRequest title{QStringLiteral("show1"), size, {}, {}, scale};
+            QTest::newRow(qPrintable(screenDir(title) + QStringLiteral("/show1.png"))) << title;
+        }
     }
 
     void everyState()
     {
         QFETCH(sc::RenderRequest, state);
-        const QString relative = sizeDir(state.size) + QLatin1Char('/') + sc::stateFileName(state);
+        const QString relative = screenDir(state) + QLatin1Char('/') + sc::stateFileName(state);
         QString error;
         const QImage actual = sc::renderPage(state, &error);
         QVERIFY2(!actual.isNull(), qPrintable(error));

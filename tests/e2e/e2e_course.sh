@@ -22,10 +22,10 @@ choose_pr02() { # what it means
 }
 
 # 1. The title screen comes up alone, without title bar, and animates (the picture in the
-#    middle of its 800 x 600 pixels at the top left changes every 0.7 s).
+#    middle of its title picture, which fills the 4:3 screen, changes every 0.7 s).
 start_course
 [ -z "$(main_window_title)" ] || fail "the main window is there before the title screen was clicked"
-wait_for_change 286x215+256+184 "the title screen's animation"
+wait_for_change 366x275+328+236 "the title screen's animation"
 import -window root "$shots/1-title-screen.png"
 
 # 2. A double click on the title picture (left of the animation display): the first click leaves
@@ -77,10 +77,14 @@ wait_for_title "$main_title - [伺服驱动器]" "after F10, Down, Return"
 xdotool key alt Return
 expect_end "退出 chosen with the keyboard"
 
-# 10. Again from the start: a click below and right of the title picture (800 x 600 pixels at the
-#    top left) lands on the window's own surface and ends the program; no main window appears.
+# 10. Again from the start, on a wider screen: the title picture fills its height, centred
+#    (1024 x 768 pixels from x 128); a click in the strip left of it lands on the window's own
+#    surface and ends the program; no main window appears.
+x_session_stop
+x_session_start 1280x768
 start_course
-xdotool mousemove 900 700 click 1
+wait_for_focus "$course_pid" "the title screen"
+xdotool mousemove 50 700 click 1
 expect_end "a click beside the title picture"
 [ -z "$(main_window_title)" ] || fail "the main window appeared after a click beside the title picture"
 

@@ -18,10 +18,11 @@ export XDG_CONFIG_HOME="$shots/config"
 mkdir -p "$XDG_CONFIG_HOME"
 unset QT_SCALE_FACTOR
 
-# The course up to its main window: the title screen, then a click on its picture.
+# The course up to its main window: the title screen, then a click on its picture (which fills
+# the screen's height, centred: the screen's centre is on it).
 start_past_title() {
     start_course
-    xdotool mousemove 100 300 click 1
+    xdotool mousemove $(xdpyinfo | awk '/dimensions:/ { split($2, s, "x"); print int(s[1] / 2), int(s[2] / 2) }') click 1
     wait_for_title "$main_title" "after clicking the title picture"
     wait_for_focus "$course_pid" "the main window"
 }
