@@ -41,9 +41,11 @@ struct Splash {
                 return n;
         return -1;
     }
-    // A click that the window system delivers: it lands on whatever lies in front at that point.
+    // A click that the window system delivers: it lands on whatever lies in front at that point
+    // (of the title picture's own coordinates, which the screen shows scaled and centred).
     void clickAt(QPoint p, bool twice = false)
     {
+        p = window->client()->mapTo(window->frame(), p);
         QWindow* handle = forms.window("show1")->frame()->windowHandle();
         if (twice)
             QTest::mouseDClick(handle, Qt::LeftButton, {}, p);
@@ -175,8 +177,9 @@ private slots:
         QVERIFY(s.forms.isLoaded("MDIForm1"));
     }
 
-    // Outside the title picture (a screen larger than 800 x 600) a click ends the program at
-    // once: no window is unloaded and the main window never appears.
+    // Beside the title picture (a screen wider than 4:3, where the picture fills the height,
+    // centred) a click ends the program at once: no window is unloaded and the main window never
+    // appears.
     void clickOnTheSurfaceOutsideThePictureEndsTheProgram_data()
     {
         QTest::addColumn<bool>("twice");
@@ -189,12 +192,12 @@ private slots:
         Splash s;
         QWidget* frame = s.window->frame();
         frame->showNormal();
-        frame->setGeometry(0, 0, 1000, 750);
+        frame->setGeometry(0, 0, 1200, 600);
         QWidget* picture = s.window->control("Picture1");
-        QVERIFY(picture->width() < 1000 && picture->height() < 750);
+        QCOMPARE(QRect(picture->mapTo(frame, QPoint(0, 0)), picture->size()), QRect(200, 0, 800, 600));
         QSignalSpy ended(&s.forms, &Forms::programEnded);
 
-        s.clickAt({picture->width() + 50, picture->height() + 50}, twice);
+        s.clickAt({-100, 300}, twice); // 100 pixels from the window's left edge
 
         QCOMPARE(ended.count(), 1);
         QVERIFY(s.forms.ended());
