@@ -52,7 +52,7 @@ main_window() { xdotool search --onlyvisible --name "^$main_title" 2>/dev/null |
 # keyboard is in use, so every shot is taken in that state.
 shot() { # file
     xdotool key shift
-    sleep 0.8
+    sleep 1.5 # and the zoom's percentage, shown for a second after each change, has gone
     import -window "$(main_window)" "$1" || fail "no screen shot $1"
 }
 
