@@ -38,7 +38,16 @@ main_window() { xdotool search --onlyvisible --name "^$main_title" 2>/dev/null |
 ended_in_time() { # what it means, keys...
     local what=$1 begun waited status left
     shift
-    xdotool windowactivate --sync "$(main_window)" 2>/dev/null
+    local main
+    main=$(main_window)
+    xdotool windowactivate --sync "$main" 2>/dev/null
+    # With the help window open, the keys must not go out before the main window has the focus:
+    # a Return that reaches the help window closes it instead, and the Alt before it is lost.
+    for _ in $(seq 50); do
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$main" ] && break
+        sleep 0.1
+    done
+    sleep 0.2 # the toolkit takes the focus change in before the keys
     begun=$(now_ms)
     xdotool key "$@"
     while running "$course_pid" && [ $(($(now_ms) - begun)) -lt 10000 ]; do sleep 0.02; done
