@@ -39,7 +39,8 @@ void openPage(Forms& forms, std::string_view name)
 void closePage(Forms& forms, std::string_view name)
 {
     const auto& d = page(forms, name);
-    if (LiveWindow* live = forms.window(d.name); live && !forms.isUnloading(d.name))
+    // Every way of closing comes here, the close box and Ctrl+F4 only from within the unloading.
+    if (LiveWindow* live = forms.window(d.name))
         releaseMemoryWhenGone(live->frame());
     forms.unload(d.name);
     setItemEnabled(forms, d.menuItem, true);

@@ -1,6 +1,8 @@
 // Memory over a long lesson: every page opened from its menu item and closed by Ctrl+F4, round
 // after round. Whatever a round builds must go with it; the resident size may settle in the
 // first rounds (toolkit caches, fonts, the allocator's arenas) but must not keep climbing.
+// And every way of closing a page gives its memory back to the system, not only to the allocator.
+#include "model/control_widgets.h"
 #include "shell/course.h"
 #include "shell/page_table.h"
 
@@ -9,9 +11,12 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QTest>
 
+#include <algorithm>
 #include <fstream>
+#include <utility>
 #include <malloc.h>
 #include <unistd.h>
 
@@ -28,6 +33,16 @@ long residentBytes()
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return resident * sysconf(_SC_PAGESIZE);
 }
+
+// As the system sees it, with no trim of our own: what the course gave back by itself.
+long untrimmedResidentBytes()
+{
+    long pages = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> pages >> resident;
+    return resident * sysconf(_SC_PAGESIZE);
+}
+
+enum class CloseWay { Button, CloseBox, CtrlF4, WindowMenu };
 
 struct FullCourse {
     FullCourse() : forms(courseWindows())
@@ -55,6 +70,42 @@ struct FullCourse {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         }
         return opened;
+    }
+    // Opened from its item and shown, as between two keystrokes.
+    void open(const char* page, const char* itemName)
+    {
+        item(itemName)->trigger();
+        QVERIFY(QTest::qWaitForWindowExposed(main->frame()));
+        forms.window(page)->frame()->repaint();
+        QCoreApplication::processEvents();
+        QVERIFY(!static_cast<ImageWidget*>(forms.window(page)->control("Image1"))->shownPixels().isNull());
+    }
+    // Closed, then the deferred deletions and whatever they queued (the trim) run.
+    void close(const char* page, CloseWay way)
+    {
+        auto* sub = qobject_cast<QMdiSubWindow*>(forms.window(page)->frame());
+        switch (way) {
+        case CloseWay::Button:
+            QTest::mouseClick(forms.window(page)->control("Command1"), Qt::LeftButton);
+            break;
+        case CloseWay::CloseBox:
+            sub->close();
+            break;
+        case CloseWay::CtrlF4:
+            QTest::keyClick(main->frame(), Qt::Key_F4, Qt::ControlModifier);
+            break;
+        case CloseWay::WindowMenu: {
+            const auto actions = sub->systemMenu()->actions();
+            const auto close = std::ranges::find_if(actions, [](QAction* a) { return a->shortcuts().contains(QKeySequence(QKeySequence::Close)); });
+            QVERIFY(close != actions.end());
+            (*close)->trigger();
+            break;
+        }
+        }
+        for (int i = 0; i < 3; ++i) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QCoreApplication::processEvents();
+        }
     }
 
     Forms forms;
@@ -91,6 +142,48 @@ private slots:
               growth / 1024.0);
         if (residentSizeTells)
             QVERIFY2(growth <= 1024 * 1024, qPrintable(QStringLiteral("grew by %1 KB").arg(growth / 1024)));
+    }
+
+    void everyWayOfClosingGivesMemoryBack_data()
+    {
+        // A page each: the picture of the page closed last is kept for its reopening, so the
+        // page measured must not be the one closed last.
+        QTest::addColumn<CloseWay>("way");
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QByteArray>("item");
+        QTest::newRow("close button") << CloseWay::Button << QByteArray("Frm编码器") << QByteArray("M编码器");
+        QTest::newRow("close box") << CloseWay::CloseBox << QByteArray("frm主回路") << QByteArray("M主回路");
+        QTest::newRow("Ctrl+F4") << CloseWay::CtrlF4 << QByteArray("FRM伺服驱动器") << QByteArray("m伺服驱动器");
+        QTest::newRow("window menu") << CloseWay::WindowMenu << QByteArray("FRM伺服电机") << QByteArray("M伺服电机");
+    }
+    void everyWayOfClosingGivesMemoryBack()
+    {
+        if (!residentSizeTells)
+            QSKIP("the address sanitizer's quarantine keeps freed blocks resident");
+        QFETCH(CloseWay, way);
+        QFETCH(QByteArray, page);
+        QFETCH(QByteArray, item);
+        FullCourse c;
+        // Every page of the table once, then another, so that the toolkit's caches (the glyphs of
+        // each page's text) are settled before measuring.
+        for (const auto& [warmPage, warmItem] : {std::pair{"Frm编码器", "M编码器"}, {"frm主回路", "M主回路"}, {"FRM伺服驱动器", "m伺服驱动器"},
+                                                 {"FRM伺服电机", "M伺服电机"}, {"Frm电路概图", "M概图"}}) {
+            c.open(warmPage, warmItem);
+            c.close(warmPage, CloseWay::Button);
+        }
+        const long before = untrimmedResidentBytes();
+        c.open(page, item);
+        const long open = untrimmedResidentBytes();
+        // The page held its widgets and a full-window picture: else the comparison proves nothing.
+        QVERIFY2(open - before > 1024 * 1024, qPrintable(QStringLiteral("the open page took only %1 KB").arg((open - before) / 1024)));
+        c.close(page, way);
+        QVERIFY(!c.forms.isLoaded(page.constData()));
+        const long kept = untrimmedResidentBytes() - before;
+        qInfo("open: %+.1f MB, kept after closing: %+.1f MB", (open - before) / 1048576.0, kept / 1048576.0);
+        // Within 3 MB, and most of what the page took: a page's memory left to the allocator
+        // stays resident, however little the page took.
+        QVERIFY2(kept <= 3 * 1024 * 1024 && kept < (open - before) / 2,
+                 qPrintable(QStringLiteral("%1 KB of %2 KB kept after closing").arg(kept / 1024).arg((open - before) / 1024)));
     }
 };
 
