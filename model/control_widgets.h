@@ -6,6 +6,7 @@
 
 #include "model/control_kinds.h"
 #include "model/sharp_pictures.h"
+#include "model/shown_pictures.h"
 
 #include <QAbstractButton>
 #include <QImage>
@@ -43,7 +44,8 @@ private:
 // drawing of it exists (the enlarged bitmap stands in until that is ready).
 class ImageWidget : public QWidget {
 public:
-    ImageWidget(const Control& c, EventSink sink, QWidget* parent, SharpPictures* sharp = nullptr);
+    // `decoded`: the stored picture, if the builder had to decode it already.
+    ImageWidget(const Control& c, EventSink sink, QWidget* parent, SharpPictures* sharp = nullptr, QImage decoded = {});
     ~ImageWidget() override;
     // The whole picture: one set at run time, or the stored one, decoded when first asked for
     // (the splash screen's hidden frames are decoded only when the animation reaches them).
@@ -51,7 +53,7 @@ public:
     QSize pictureSize() const;
     void setPicture(const QImage& picture); // its words (if any) with it
     // What it paints, in device pixels at its size (the stored picture's own when not stretched).
-    const QPixmap& shownPixels() const { return m_shown; }
+    const QPixmap& shownPixels() const { return m_shown.pixels(); }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -60,14 +62,12 @@ protected:
 
 private:
     void describePicture();
-    void setShown(QPixmap shown);
 
     const Control& m_control;
     EventSink m_sink;
-    QPointer<SharpPictures> m_sharp;
     mutable std::optional<QImage> m_picture; // unset: the stored picture, not decoded yet
-    QPixmap m_shown;
-    bool m_shownFinal = true; // not an enlarged stand-in waiting for its drawing
+    ShownPicture m_shown;
+    QImage m_decoded; // the stored picture decoded by the builder, until first shown
     bool m_pressed = false;
 };
 
@@ -84,19 +84,17 @@ protected:
 // (times the zoom, drawn afresh where it is shown larger).
 class GraphicalButtonWidget : public QAbstractButton {
 public:
-    GraphicalButtonWidget(const Control& c, QImage picture, QWidget* parent, SharpPictures* sharp = nullptr);
-    ~GraphicalButtonWidget() override;
+    // `decoded`: the stored picture, if the builder had to decode it already.
+    GraphicalButtonWidget(const Control& c, QWidget* parent, SharpPictures* sharp = nullptr, QImage decoded = {});
 
 protected:
     void paintEvent(QPaintEvent*) override;
 
 private:
-    QPixmap pictureAt(QSize logical, qreal dpr);
     const Control& m_control;
-    QPointer<SharpPictures> m_sharp;
-    QImage m_source;
-    QPixmap m_picture;
-    bool m_pictureFinal = true; // not a stand-in waiting for its drawing
+    QSize m_stored; // the picture's own size
+    ShownPicture m_shown;
+    QImage m_decoded; // the stored picture decoded by the builder, until first shown
 };
 
 // Check box or option button: glyph at the left, caption wrapped like a label's text and

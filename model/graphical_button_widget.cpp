@@ -7,43 +7,14 @@
 #include <QPainter>
 #include <qdrawutil.h>
 
-#include <cmath>
 
 namespace sc {
 
-GraphicalButtonWidget::GraphicalButtonWidget(const Control& c, QImage picture, QWidget* parent, SharpPictures* sharp)
-    : QAbstractButton(parent), m_control(c), m_sharp(sharp), m_source(std::move(picture)), m_picture(QPixmap::fromImage(m_source))
+GraphicalButtonWidget::GraphicalButtonWidget(const Control& c, QWidget* parent, SharpPictures* sharp, QImage decoded)
+    : QAbstractButton(parent), m_control(c), m_stored(storedPictureSize(c.picture)), m_shown(this, sharp), m_decoded(std::move(decoded))
 {
     setFocusPolicy(Qt::StrongFocus);
     watchKeyboardUse();
-}
-
-GraphicalButtonWidget::~GraphicalButtonWidget()
-{
-    m_picture = QPixmap();
-    if (m_sharp)
-        m_sharp->releaseUnshown();
-}
-
-// At the stored size the picture itself; larger, drawn afresh for the device pixels it covers
-// (the enlarged picture stands in until that is ready). Device pixels either way: it is drawn
-// into the rectangle it covers.
-QPixmap GraphicalButtonWidget::pictureAt(QSize logical, qreal dpr)
-{
-    const QSize device = (QSizeF(logical) * dpr).toSize();
-    m_pictureFinal = device == m_source.size();
-    if (m_pictureFinal)
-        return QPixmap::fromImage(m_source);
-    QPixmap drawn;
-    if (m_sharp && device.width() > m_source.width()) {
-        QPointer<GraphicalButtonWidget> self(this);
-        drawn = m_sharp->find(pictureSource(m_source).toStdString(), device, this, [self] {
-            if (self)
-                self->update();
-        });
-    }
-    m_pictureFinal = !drawn.isNull();
-    return m_pictureFinal ? drawn : QPixmap::fromImage(m_source.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void GraphicalButtonWidget::paintEvent(QPaintEvent*)
@@ -52,17 +23,18 @@ void GraphicalButtonWidget::paintEvent(QPaintEvent*)
     const bool pressed = isDown();
     p.fillRect(rect(), palette().color(QPalette::Window));
     // The picture is drawn unmasked at its own size, centred; pressed shifts it like the edge.
-    if (!m_source.isNull()) {
-        const double zoom = zoomOf(this);
-        const QSize s = (QSizeF(m_source.size()) * zoom).toSize();
-        const qreal dpr = devicePixelRatioOf(p);
-        if (!m_pictureFinal || m_picture.size() != (QSizeF(s) * dpr).toSize()) {
-            m_picture = pictureAt(s, dpr);
-            if (m_sharp) // the size it showed before may be shown by none now
-                m_sharp->releaseUnshown();
-        }
+    if (m_stored.isValid()) {
+        const QSize s = (QSizeF(m_stored) * zoomOf(this)).toSize();
+        // At the stored size the picture itself (shared by every page's button); larger, drawn
+        // afresh for the device pixels it covers. Device pixels either way: drawn into the
+        // rectangle it covers.
+        const QSize device = (QSizeF(s) * devicePixelRatioOf(p)).toSize();
+        m_shown.show(device == m_stored ? QSize() : device, m_control.picture, nullptr, device.width() > m_stored.width(),
+                     std::move(m_decoded));
+        m_decoded = QImage();
         const QPoint at((width() - s.width()) / 2 + (pressed ? 1 : 0), (height() - s.height()) / 2 + (pressed ? 1 : 0));
-        p.drawPixmap(QRect(at, s), m_picture);
+        if (!m_shown.isNull())
+            p.drawPixmap(QRect(at, s), m_shown.pixels());
     }
     qDrawWinButton(&p, rect(), palette(), pressed, nullptr);
     drawFocusMark(p, this, rect().adjusted(4, 4, -4, -4));
@@ -70,7 +42,9 @@ void GraphicalButtonWidget::paintEvent(QPaintEvent*)
 
 QWidget* buildGraphicalButton(BuildContext& ctx, const Control& c, QWidget* parent)
 {
-    auto* w = new GraphicalButtonWidget(c, decodePicture(c.picture), parent, ctx.sharp);
+    // Decoded when first shown (one decode for every page's button); a picture that is not there,
+    // or does not decode at its first build, fails the build.
+    auto* w = new GraphicalButtonWidget(c, parent, ctx.sharp, checkPictureForBuild(c.picture, true));
     QObject::connect(w, &QAbstractButton::clicked, w, [sink = ctx.sink, &c] { sink(c, "Click"); });
     return w;
 }

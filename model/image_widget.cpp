@@ -11,32 +11,19 @@
 
 namespace sc {
 
-ImageWidget::ImageWidget(const Control& c, EventSink sink, QWidget* parent, SharpPictures* sharp)
-    : QWidget(parent), m_control(c), m_sink(std::move(sink)), m_sharp(sharp)
+ImageWidget::ImageWidget(const Control& c, EventSink sink, QWidget* parent, SharpPictures* sharp, QImage decoded)
+    : QWidget(parent), m_control(c), m_sink(std::move(sink)), m_shown(this, sharp), m_decoded(std::move(decoded))
 {
     setAccessibleName(QString::fromStdString(c.fullName().text()));
     describePicture();
 }
 
-ImageWidget::~ImageWidget()
-{
-    setShown(QPixmap());
-}
-
-// What it showed before may be shown by no control now: dropped, so that stepping through the
-// zoom levels leaves no enlarged or drawn sizes behind beyond the sharp pictures' budget.
-void ImageWidget::setShown(QPixmap shown)
-{
-    m_shown = std::move(shown);
-    releaseUnshownPictures();
-    if (m_sharp)
-        m_sharp->releaseUnshown();
-}
+ImageWidget::~ImageWidget() = default;
 
 QImage ImageWidget::picture() const
 {
     if (!m_picture)
-        m_picture = decodePicture(m_control.picture);
+        m_picture = m_decoded.isNull() ? decodePicture(m_control.picture) : m_decoded;
     return *m_picture;
 }
 
@@ -48,7 +35,8 @@ QSize ImageWidget::pictureSize() const
 void ImageWidget::setPicture(const QImage& picture)
 {
     m_picture = picture;
-    setShown(QPixmap());
+    m_decoded = QImage();
+    m_shown.reset();
     describePicture();
     update();
 }
@@ -72,34 +60,14 @@ void ImageWidget::paintEvent(QPaintEvent*)
     // Scaled once per size and screen, in device pixels; repainting only blits. Separate factors:
     // never letterboxed.
     const QSize target = m_control.stretch ? (QSizeF(size()) * dpr).toSize() : QSize();
-    const bool stale = m_shown.isNull() || (target.isValid() && m_shown.size() != target);
-    if (stale || !m_shownFinal) {
-        // More device pixels than the stored size gives: drawn afresh, once that is ready.
-        const bool larger = target.isValid() && m_sharp && zoomOf(this) * dpr > 1.001;
-        QPixmap sharp;
-        if (larger) {
-            const std::string source = m_picture ? pictureSource(*m_picture).toStdString() : m_control.picture;
-            QPointer<ImageWidget> self(this);
-            sharp = m_sharp->find(source, target, this, [self] {
-                if (self)
-                    self->update();
-            });
-        }
-        if (!sharp.isNull())
-            setShown(sharp); // the cache's own pixels, shared with every control showing them
-        else if (stale && m_picture) // set at run time: this control's own
-            setShown(m_picture->isNull() ? QPixmap()
-                                         : QPixmap::fromImage(target.isValid() ? m_picture->scaled(target, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : *m_picture));
-        else if (stale) // the stored picture, shared with any other control showing it at this size
-            setShown(shownPicture(m_control.picture, target));
-        m_shownFinal = !larger || !sharp.isNull();
-    }
-    if (m_shown.isNull())
-        return;
+    // More device pixels than the stored size gives: drawn afresh, once that is ready.
+    const bool larger = target.isValid() && zoomOf(this) * dpr > 1.001;
+    m_shown.show(target, m_control.picture, m_picture ? &*m_picture : nullptr, larger, std::move(m_decoded));
+    m_decoded = QImage(); // decoded once, for the first showing
     if (target.isValid())
-        drawDevicePixels(p, {}, m_shown);
-    else
-        p.drawPixmap(0, 0, m_shown);
+        m_shown.draw(p);
+    else if (!m_shown.isNull())
+        p.drawPixmap(0, 0, m_shown.pixels());
 }
 
 void ImageWidget::mousePressEvent(QMouseEvent* e)
@@ -122,9 +90,8 @@ void ImageWidget::mouseReleaseEvent(QMouseEvent* e)
 QWidget* buildImage(BuildContext& ctx, const Control& c, QWidget* parent)
 {
     // Decoded when first shown; its header is read now, so a picture that is not there fails the build.
-    if (!c.picture.empty() && !pictureHeaderReads(c.picture))
-        throw std::runtime_error("picture " + c.picture + " does not decode");
-    auto* w = new ImageWidget(c, ctx.sink, parent, ctx.sharp);
+    QImage decoded = checkPictureForBuild(c.picture);
+    auto* w = new ImageWidget(c, ctx.sink, parent, ctx.sharp, std::move(decoded));
     if (w->accessibleDescription().isEmpty() && !ctx.window.caption.empty()) // else named after its page
         w->setAccessibleName(QString::fromStdString(ctx.window.caption));
     return w;

@@ -13,11 +13,6 @@ QString cacheKey(const std::string& resource, QSize pixels)
     return QStringLiteral("%1@%2x%3").arg(QString::fromStdString(resource)).arg(pixels.width()).arg(pixels.height());
 }
 
-qint64 bytesOf(const QPixmap& picture)
-{
-    return qint64(picture.width()) * picture.height() * picture.depth() / 8;
-}
-
 } // namespace
 
 SharpPictures::SharpPictures(PictureDrawing drawing, QObject* parent) : QObject(parent), m_drawing(std::move(drawing))
@@ -34,18 +29,27 @@ SharpPictures::~SharpPictures()
     m_workers.waitForDone();
 }
 
-QPixmap SharpPictures::find(const std::string& resource, QSize pixels, QObject* receiver, std::function<void()> ready)
+bool SharpPictures::draws(const std::string& resource, QSize pixels) const
 {
-    if (!m_drawing || resource.empty() || pixels.isEmpty() || qint64(pixels.width()) * pixels.height() > largestPixels
-        || m_undrawable.contains(resource))
+    return m_drawing && !resource.empty() && !pixels.isEmpty() && qint64(pixels.width()) * pixels.height() <= largestPixels
+        && !m_undrawable.contains(resource);
+}
+
+HeldPicture SharpPictures::find(const std::string& resource, QSize pixels, QObject* receiver, std::function<void()> ready)
+{
+    if (!draws(resource, pixels))
         return {};
     const QString key = cacheKey(resource, pixels);
-    if (auto kept = m_kept.find(key); kept != m_kept.end()) {
-        kept->second.lastShown = ++m_clock;
-        m_asked.erase(receiver);
-        return kept->second.picture;
+    if (auto asked = m_asked.find(receiver); asked != m_asked.end() && asked->second.key == key && !asked->second.drawn.isNull()) {
+        HeldPicture drawn = std::move(asked->second.drawn);
+        m_asked.erase(asked);
+        return drawn;
     }
-    m_asked[receiver] = {receiver, key};
+    if (HeldPicture kept = m_kept.take(key); !kept.isNull()) {
+        m_asked.erase(receiver);
+        return kept;
+    }
+    m_asked[receiver] = {receiver, key, {}};
     auto [waiting, first] = m_pending.try_emplace(key);
     auto& waiters = waiting->second;
     if (std::ranges::none_of(waiters, [&](const Waiter& w) { return w.receiver == receiver; }))
@@ -61,71 +65,29 @@ QPixmap SharpPictures::find(const std::string& resource, QSize pixels, QObject* 
     return {};
 }
 
+void SharpPictures::forget(const QObject* receiver)
+{
+    m_asked.erase(receiver);
+}
+
 void SharpPictures::deliver(const QString& key, const std::string& resource, QImage picture)
 {
     auto node = m_pending.extract(key);
+    std::erase_if(m_asked, [](const auto& asked) { return !asked.second.receiver; });
     if (picture.isNull()) {
-        m_undrawable.insert(resource); // the waiters keep the enlarged bitmap
-        return;
+        m_undrawable.insert(resource); // the waiters show the enlarged bitmap instead
+    } else {
+        // Converted in place: the drawing's buffer becomes the one every control shares.
+        HeldPicture delivered = m_kept.put(key, QPixmap::fromImage(std::move(picture)));
+        for (auto& [receiver, asked] : m_asked)
+            if (asked.key == key)
+                asked.drawn = m_kept.take(key);
     }
-    // Converted in place: the drawing's buffer becomes the one every control shares.
-    m_kept[key] = {QPixmap::fromImage(std::move(picture)), ++m_clock};
     if (node.empty())
         return;
     for (auto& w : node.mapped())
         if (w.receiver)
             w.ready();
-}
-
-// Held by a control, or asked for by one that has not picked it up yet.
-std::set<QString> SharpPictures::shownKeys() const
-{
-    std::set<QString> keys;
-    for (const auto& [key, kept] : m_kept)
-        if (!kept.picture.isDetached())
-            keys.insert(key);
-    for (const auto& [receiver, asked] : m_asked)
-        if (asked.receiver)
-            keys.insert(asked.key);
-    return keys;
-}
-
-void SharpPictures::releaseUnshown()
-{
-    std::erase_if(m_asked, [](const auto& asked) { return !asked.second.receiver; });
-    const std::set<QString> shown = shownKeys();
-    std::vector<std::map<QString, Kept>::iterator> unshown;
-    qint64 bytes = 0;
-    for (auto it = m_kept.begin(); it != m_kept.end(); ++it)
-        if (!shown.contains(it->first)) {
-            unshown.push_back(it);
-            bytes += bytesOf(it->second.picture);
-        }
-    std::ranges::sort(unshown, {}, [](const auto& it) { return it->second.lastShown; });
-    for (auto it : unshown) {
-        if (bytes <= unshownBudgetBytes)
-            break;
-        bytes -= bytesOf(it->second.picture);
-        m_kept.erase(it);
-    }
-}
-
-qint64 SharpPictures::keptBytes() const
-{
-    qint64 bytes = 0;
-    for (const auto& [key, kept] : m_kept)
-        bytes += bytesOf(kept.picture);
-    return bytes;
-}
-
-qint64 SharpPictures::unshownBytes() const
-{
-    const std::set<QString> shown = shownKeys();
-    qint64 bytes = 0;
-    for (const auto& [key, kept] : m_kept)
-        if (!shown.contains(key))
-            bytes += bytesOf(kept.picture);
-    return bytes;
 }
 
 void SharpPictures::waitForDrawing()

@@ -5,6 +5,8 @@
 // shares.
 #pragma once
 
+#include "model/picture_shelf.h"
+
 #include <QImage>
 #include <QObject>
 #include <QPixmap>
@@ -28,23 +30,26 @@ public:
     explicit SharpPictures(PictureDrawing drawing, QObject* parent = nullptr);
     ~SharpPictures() override;
 
-    // The picture at that size if it has been drawn, sharing the kept pixels (device pixels: its
-    // ratio is 1, the caller draws it into the rectangle it covers); otherwise starts drawing it
-    // (once, however often asked) and returns a null pixmap; `ready` runs on this thread when it
-    // is there, unless `receiver` is gone by then.
-    QPixmap find(const std::string& resource, QSize pixels, QObject* receiver, std::function<void()> ready);
+    // Whether a drawing of the picture at that size is there or will be made: false for a picture
+    // without one and for sizes beyond the largest.
+    bool draws(const std::string& resource, QSize pixels) const;
 
-    // A control calls it after letting go of a picture it had from find: what no control shows
-    // any more is dropped beyond the budget, least recently shown first.
-    void releaseUnshown();
+    // The picture at that size if it has been drawn, held for `receiver` (device pixels: its
+    // ratio is 1, the caller draws it into the rectangle it covers); otherwise starts drawing it
+    // (once, however often asked) and returns a null picture; `ready` runs on this thread when it
+    // is there (or when it turned out to have no drawing), unless `receiver` is gone by then.
+    HeldPicture find(const std::string& resource, QSize pixels, QObject* receiver, std::function<void()> ready);
+
+    // The receiver asks for nothing any more: what was drawn for it and not picked up is let go.
+    void forget(const QObject* receiver);
 
     // Waits until every drawing asked for is done and delivered (renders and tests).
     void waitForDrawing();
 
     // Bytes kept: in all, and of the sizes no control shows (held for a step back in zoom or a
     // page opened again).
-    qint64 keptBytes() const;
-    qint64 unshownBytes() const;
+    qint64 keptBytes() const { return m_kept.keptBytes(); }
+    qint64 unshownBytes() const { return m_kept.unheldBytes(); }
 
     // Sizes a control shows cost nothing to keep: the control holds the same pixels. Of the
     // others about one page at the largest zoom is kept, so that stepping back a level or
@@ -60,22 +65,16 @@ private:
         QPointer<QObject> receiver;
         std::function<void()> ready;
     };
-    struct Kept {
-        QPixmap picture;
-        quint64 lastShown = 0;
-    };
+    // Each control's latest size asked for and not yet picked up: held for it once drawn.
     struct Asked {
         QPointer<QObject> receiver;
         QString key;
+        HeldPicture drawn;
     };
     void deliver(const QString& key, const std::string& resource, QImage picture);
-    std::set<QString> shownKeys() const;
 
     PictureDrawing m_drawing;
-    std::map<QString, Kept> m_kept;
-    quint64 m_clock = 0; // orders the kept sizes by when they were last asked for
-    // Each control's latest size asked for and not yet picked up: kept once drawn, though no
-    // control holds it yet.
+    PictureShelf m_kept{unshownBudgetBytes};
     std::map<const QObject*, Asked> m_asked;
     std::map<QString, std::vector<Waiter>> m_pending;
     std::set<std::string> m_undrawable; // no drawing of it: asked once

@@ -2,52 +2,59 @@
 
 #include "model/event_guard.h"
 #include "model/picture_source.h"
+#include "model/sharp_pictures.h"
 
 #include <QPaintEngine>
 #include <QPainter>
+#include <QWidget>
 
-#include <map>
 #include <set>
 #include <utility>
 
 namespace sc {
 namespace {
 
-using Key = std::pair<std::string, std::pair<int, int>>;
-
-std::map<Key, QPixmap>& shown()
+PictureShelf& shown()
 {
-    static std::map<Key, QPixmap> pictures;
+    static PictureShelf pictures(recentlyShownBudgetBytes);
     return pictures;
+}
+
+QString shelfKey(const std::string& resource, QSize size)
+{
+    return QStringLiteral("%1@%2x%3").arg(QString::fromStdString(resource)).arg(size.width()).arg(size.height());
 }
 
 } // namespace
 
-QPixmap shownPicture(const std::string& resource, QSize size)
+HeldPicture shownPicture(const std::string& resource, QSize size, QImage decoded)
 {
     if (resource.empty())
         return {};
-    const Key key{resource, {size.width(), size.height()}};
-    auto& pictures = shown();
-    if (auto it = pictures.find(key); it != pictures.end())
-        return it->second;
+    const QString key = shelfKey(resource, size);
+    if (HeldPicture kept = shown().take(key); !kept.isNull())
+        return kept;
     // The picture at its stored size lives only until it is scaled: it is never held beside the shown one.
     // Asked for while painting, where no exception may go: one that does not decode is reported
     // once and shows blank.
     static std::set<std::string> undecodable;
     if (undecodable.contains(resource))
         return {};
-    QImage decoded;
-    if (!guarded("showing a picture", [&] { decoded = decodePicture(resource); })) {
+    if (decoded.isNull() && !guarded("showing a picture", [&] { decoded = decodePicture(resource); })) {
         undecodable.insert(resource);
         return {};
     }
     if (size.isValid())
         decoded = decoded.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     QPixmap picture = QPixmap::fromImage(std::move(decoded));
-    if (!picture.isNull())
-        pictures.emplace(key, picture);
-    return picture;
+    if (picture.isNull())
+        return {};
+    return shown().put(key, std::move(picture));
+}
+
+qint64 recentlyShownBytes()
+{
+    return shown().unheldBytes();
 }
 
 qreal devicePixelRatioOf(const QPainter& painter)
@@ -57,15 +64,55 @@ qreal devicePixelRatioOf(const QPainter& painter)
     return target->devicePixelRatioF();
 }
 
-void drawDevicePixels(QPainter& painter, QPointF at, const QPixmap& picture)
+void ShownPicture::show(QSize device, const std::string& resource, const QImage* own, bool sharper, QImage decoded)
 {
-    const QSizeF covered = QSizeF(picture.size()) / devicePixelRatioOf(painter);
-    painter.drawPixmap(QRectF(at, covered), picture, QRectF(picture.rect()));
+    if (!m_held.isNull() && m_device == device && !m_standIn)
+        return;
+    const std::string source = own ? pictureSource(*own).toStdString() : resource;
+    if (sharper && m_sharp && m_sharp->draws(source, device)) {
+        QPointer<QObject> control = m_control;
+        HeldPicture drawn = m_sharp->find(source, device, m_control, [control] {
+            if (auto* w = qobject_cast<QWidget*>(control.data()))
+                w->update();
+        });
+        if (!drawn.isNull()) {
+            m_held = std::move(drawn); // the drawing's own pixels, shared with every control showing them
+            m_standIn = false;
+        } else {
+            if (m_held.isNull()) // nothing on screen yet: the stored pixels stand in
+                m_held = own ? HeldPicture(QPixmap::fromImage(*own)) : shownPicture(resource, {}, std::move(decoded));
+            m_standIn = true;
+        }
+        m_device = device;
+        return;
+    }
+    if (m_sharp)
+        m_sharp->forget(m_control);
+    if (own) // set at run time: this control's own
+        m_held = own->isNull() ? HeldPicture()
+                               : HeldPicture(QPixmap::fromImage(device.isValid() ? own->scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : *own));
+    else // the stored picture, shared with any other control showing it at this size
+        m_held = shownPicture(resource, device, std::move(decoded));
+    m_device = device;
+    m_standIn = false;
 }
 
-void releaseUnshownPictures()
+void ShownPicture::draw(QPainter& painter, QPoint at) const
 {
-    std::erase_if(shown(), [](const auto& entry) { return entry.second.isDetached(); });
+    const QPixmap& pixels = m_held.pixels();
+    if (pixels.isNull())
+        return;
+    const QSize device = m_device.isValid() ? m_device : pixels.size();
+    painter.drawPixmap(QRectF(at, QSizeF(device) / devicePixelRatioOf(painter)), pixels, QRectF(pixels.rect()));
+}
+
+void ShownPicture::reset()
+{
+    m_held.reset();
+    m_device = {};
+    m_standIn = false;
+    if (m_sharp)
+        m_sharp->forget(m_control);
 }
 
 } // namespace sc

@@ -1,9 +1,15 @@
 // The embedded pictures as they are shown: decoded once per size and shared by every control
-// that shows the same picture at the same size, and released as soon as none shows it.
+// that shows the same picture at the same size, held by each explicitly; of those no control
+// shows any more, the most recently shown are kept within a budget, so that a page opened again
+// (a learner flipping between two pages) decodes nothing.
 #pragma once
 
+#include "model/picture_shelf.h"
+
+#include <QImage>
 #include <QPixmap>
 #include <QPointF>
+#include <QPointer>
 #include <QSize>
 
 #include <string>
@@ -12,19 +18,50 @@ class QPainter;
 
 namespace sc {
 
-// The picture decoded straight to `size` (its own size when `size` is empty), shared while held.
-QPixmap shownPicture(const std::string& resource, QSize size = {});
+class SharpPictures;
+
+// The stored picture decoded straight to `size` (its own size when `size` is empty), held for the
+// caller. `decoded`: the picture already decoded, if the caller has it.
+HeldPicture shownPicture(const std::string& resource, QSize size = {}, QImage decoded = {});
+
+// About one page's picture at the stored size and a full window: it is what reopening a page saves
+// decoding, and it stays within the memory a closed page may leave behind.
+constexpr qint64 recentlyShownBudgetBytes = 2 * 1024 * 1024;
+qint64 recentlyShownBytes(); // of the stored pictures no control shows now
 
 // Device pixels per pixel of what the painter paints on: the window's backing store, or an image
 // the window is rendered into at a scale (which counts like a screen at that scale; the painter's
 // own device is the widget, which knows only its screen).
 qreal devicePixelRatioOf(const QPainter& painter);
 
-// Draws a picture made for the painter's device pixels at `at`, one pixel for one, whatever the
-// device pixel ratio: a shared picture is drawn as it is, never copied to be re-tagged.
-void drawDevicePixels(QPainter& painter, QPointF at, const QPixmap& picture);
+// What one control shows of a picture: its pixels for the device pixels it covers, held while
+// shown. Where a sharper drawing of that size is coming, what is on screen now stands in, scaled
+// as it is drawn (no smooth scaling on the user-interface thread), until the drawing is there.
+class ShownPicture {
+public:
+    ShownPicture(QObject* control, SharpPictures* sharp) : m_control(control), m_sharp(sharp) {}
+    ~ShownPicture() { reset(); }
+    ShownPicture(const ShownPicture&) = delete;
+    ShownPicture& operator=(const ShownPicture&) = delete;
 
-// Drops every picture no control holds any more; a control calls it when it lets go of one.
-void releaseUnshownPictures();
+    // Brings the pixels up to `device` pixels (the picture's own size when empty) of the stored
+    // picture at `resource`, or of `own` where the control was given a picture at run time.
+    // `sharper`: more device pixels than stored, so drawn afresh where a drawing exists; the
+    // control is updated when it is there. `decoded`: the stored picture, already decoded.
+    void show(QSize device, const std::string& resource, const QImage* own, bool sharper, QImage decoded = {});
+    // Draws into the rectangle of `device` pixels at the painter's origin: one pixel for one,
+    // or a stand-in scaled on the way.
+    void draw(QPainter& painter, QPoint at = {}) const;
+    const QPixmap& pixels() const { return m_held.pixels(); }
+    bool isNull() const { return m_held.isNull(); }
+    void reset(); // lets go, also of a drawing asked for
+
+private:
+    QPointer<QObject> m_control;
+    QPointer<SharpPictures> m_sharp;
+    HeldPicture m_held;
+    QSize m_device;         // what it stands for: the held pixels' size unless standing in
+    bool m_standIn = false; // for a drawing still to come
+};
 
 } // namespace sc

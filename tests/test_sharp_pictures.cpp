@@ -185,11 +185,11 @@ private slots:
         paintAll();
 
         const QSize device = (QSizeF(twins[0]->size()) * scale).toSize();
-        const QPixmap kept = c.forms.sharpPictures()->find(mainCircuit, device, nullptr, {});
+        const HeldPicture kept = c.forms.sharpPictures()->find(mainCircuit, device, nullptr, {});
         QVERIFY(!kept.isNull());
         QCOMPARE(twins[0]->shownPixels().size(), device);
-        QCOMPARE(twins[0]->shownPixels().cacheKey(), kept.cacheKey());
-        QCOMPARE(twins[1]->shownPixels().cacheKey(), kept.cacheKey());
+        QCOMPARE(twins[0]->shownPixels().cacheKey(), kept.pixels().cacheKey());
+        QCOMPARE(twins[1]->shownPixels().cacheKey(), kept.pixels().cacheKey());
         // Held once for both (the window's own paint at the screen's scale may have left another size).
         const SharpPictures* sharp = c.forms.sharpPictures();
         QCOMPARE(sharp->keptBytes() - sharp->unshownBytes(), qint64(device.width()) * device.height() * 4);

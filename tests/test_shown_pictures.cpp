@@ -1,40 +1,78 @@
-// Pictures as shown: one decode per picture and size while any control shows it, none after.
+// Pictures as shown: one decode per picture and size, shared by every control showing it and
+// held by each; of those no control shows any more the most recently shown stay within a
+// budget, so that a page opened again decodes nothing.
+#include "model/control_widgets.h"
+#include "model/forms.h"
 #include "model/page_description.h"
 #include "model/shown_pictures.h"
 #include "pages/course_page.h"
+#include "support/test_support.h"
 
 #include <QTest>
+
+#include <vector>
 
 using namespace sc;
 
 class ShownPicturesTest : public QObject {
     Q_OBJECT
 private slots:
-    void sharedWhileHeldAndReleasedAfter()
+    void sharedWhileHeldAndKeptAfterWithinTheBudget()
     {
         const std::string resource = closeButtonPicture;
-        QPixmap first = shownPicture(resource, QSize(44, 44));
-        QPixmap second = shownPicture(resource, QSize(44, 44));
-        const QPixmap other = shownPicture(resource, QSize(30, 30));
-        QCOMPARE(first.size(), QSize(44, 44));
-        QCOMPARE(second.cacheKey(), first.cacheKey()); // one decode for both
-        QVERIFY(other.cacheKey() != first.cacheKey());  // another size is another picture
+        HeldPicture first = shownPicture(resource, QSize(44, 44));
+        HeldPicture second = shownPicture(resource, QSize(44, 44));
+        const HeldPicture other = shownPicture(resource, QSize(30, 30));
+        QCOMPARE(first.pixels().size(), QSize(44, 44));
+        QCOMPARE(second.pixels().cacheKey(), first.pixels().cacheKey()); // one decode for both
+        QVERIFY(other.pixels().cacheKey() != first.pixels().cacheKey()); // another size is another picture
 
-        const qint64 shared = first.cacheKey();
-        second = QPixmap();
-        releaseUnshownPictures();
-        QCOMPARE(shownPicture(resource, QSize(44, 44)).cacheKey(), shared); // still held by `first`
+        const qint64 shared = first.pixels().cacheKey();
+        second.reset();
+        first.reset();
+        QCOMPARE(shownPicture(resource, QSize(44, 44)).pixels().cacheKey(), shared); // recently shown: kept
 
-        first = QPixmap();
-        releaseUnshownPictures();
-        QVERIFY(shownPicture(resource, QSize(44, 44)).cacheKey() != shared); // decoded afresh
+        // Three large sizes let go one after the other: more than the budget, so the one let go
+        // first is dropped and decoded afresh, the last one is still there.
+        const QSize large(500, 500); // 1 MB each
+        static_assert(3 * 500 * 500 * 4 > recentlyShownBudgetBytes);
+        std::vector<HeldPicture> held;
+        for (int i = 0; i < 3; ++i)
+            held.push_back(shownPicture(resource, large + QSize(i, 0)));
+        const qint64 firstLarge = held[0].pixels().cacheKey(), lastLarge = held[2].pixels().cacheKey();
+        for (auto& h : held)
+            h.reset();
+        QCOMPARE_LE(recentlyShownBytes(), recentlyShownBudgetBytes);
+        QCOMPARE(shownPicture(resource, large + QSize(2, 0)).pixels().cacheKey(), lastLarge);
+        QVERIFY(shownPicture(resource, large).pixels().cacheKey() != firstLarge);
     }
 
     void ownSizeAndMissingPicture()
     {
-        QCOMPARE(shownPicture(closeButtonPicture).size(), QSize(22, 22));
+        QCOMPARE(shownPicture(closeButtonPicture).pixels().size(), QSize(22, 22));
         QVERIFY(shownPicture("").isNull());
         QVERIFY(shownPicture(":/assets/no/such.bmp", QSize(10, 10)).isNull());
+    }
+
+    // A page closed and opened again shows the very pixels it showed: nothing decoded afresh.
+    void aPageOpenedAgainDecodesNothing()
+    {
+        const char* picture = ":/assets/frmPR45/Image1_0.bmp";
+        Forms forms({test::mainWindow({{"Open", "Open", true, false, {}}}),
+                     Page("Pictured", "Pictured", "Open", 4680, 3195, std::nullopt,
+                          {Image("Image1", 0, 0, 3000, 2000, picture).stretched()})});
+        forms.show("Main");
+        auto shownKey = [&] {
+            forms.show("Pictured");
+            auto* image = static_cast<ImageWidget*>(forms.window("Pictured")->control("Image1"));
+            image->grab();
+            return image->shownPixels().cacheKey();
+        };
+        const qint64 first = shownKey();
+        QVERIFY(first != 0);
+        forms.unload("Pictured");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(shownKey(), first);
     }
 };
 
