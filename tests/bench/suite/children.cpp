@@ -20,6 +20,13 @@ qint64 monotonicNs()
 
 QMap<QString, double> runChild(const QString& role, const QStringList& args)
 {
+    QStringList all{QStringLiteral("--child"), role};
+    all += args;
+    return runProgram(QCoreApplication::applicationFilePath(), all);
+}
+
+QMap<QString, double> runProgram(const QString& program, const QStringList& args)
+{
     QProcess child;
     child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     // What the course remembers (window placement, zoom) goes to a place of the child's own, empty
@@ -28,9 +35,7 @@ QMap<QString, double> runChild(const QString& role, const QStringList& args)
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     child.setProcessEnvironment(environment);
-    QStringList all{QStringLiteral("--child"), role};
-    all += args;
-    child.start(QCoreApplication::applicationFilePath(), all);
+    child.start(program, args);
     QMap<QString, double> values;
     if (!child.waitForFinished(120000) || child.exitCode() != 0)
         return values;

@@ -13,6 +13,8 @@ qint64 monotonicNs();
 
 // Runs this program with `--child ROLE ...`; the "key value" lines it printed, empty on failure.
 QMap<QString, double> runChild(const QString& role, const QStringList& args = {});
+// Runs another program the same way.
+QMap<QString, double> runProgram(const QString& program, const QStringList& args);
 
 // The roles; each returns the process's exit code.
 int childCourseStartup(int argc, char** argv, qint64 execNs);

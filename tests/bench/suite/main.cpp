@@ -1,11 +1,13 @@
 // The benchmark suite: one run prints every figure with its reference and its ratio.
 //   bench_suite [pages|startup|memory]... [--rounds N] [--cycles N]   (all three by default)
-//   bench_suite pages --only course|floor|peer --rounds N             one way alone, for a profiler
+//   bench_suite pages --only course|floor|peer|limit --rounds N            one way alone, for a profiler
 // Pages and start-up are interleaved (course, floor, peer, course, ...); see docs/performance.md.
 #include "children.h"
 #include "memory_bench.h"
 #include "pages_bench.h"
 #include "startup_bench.h"
+
+#include "shell/session_bus.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -29,6 +31,9 @@ int main(int argc, char** argv)
         return 2;
     }
 
+    // Every child runs with the bus setting the course takes for itself: where no usable session
+    // bus runs, none (else the floor's toolkit would start one, which the course avoids).
+    sc::avoidUnusableSessionBus();
     QApplication app(argc, argv);
     QStringList parts;
     int rounds = 15, cycles = 1000;

@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTemporaryDir>
@@ -85,7 +86,19 @@ PageFigures runPageBench(int rounds, const QString& only, QTextStream& out)
     QUiLoader loader;
     loader.setWorkingDirectory(QDir(exported.path()));
 
-    const std::array<Way, 3> ways{{
+    // The limit: each course page's pixels as it painted them, shown in a sub-window as a single
+    // picture and closed again. No page can open and paint faster than that.
+    std::vector<QPixmap> cached;
+    for (const auto& row : sc::pageTable) {
+        course->findChild<QAction*>(QString::fromUtf8(row.item))->trigger();
+        QWidget* client = forms.window(row.page)->client();
+        waitPainted(client);
+        cached.push_back(client->grab());
+        forms.raise(row.page, "Command1_Click");
+        settle();
+    }
+
+    const std::array<Way, 4> ways{{
         {"course",
          [&](size_t i) {
              course->findChild<QAction*>(QString::fromUtf8(sc::pageTable[i].item))->trigger();
@@ -104,11 +117,18 @@ PageFigures runPageBench(int rounds, const QString& only, QTextStream& out)
              return showInArea(peerHost.area(), loader.load(&ui));
          },
          [&](size_t) { closeFront(peerHost.area()); }},
+        {"limit",
+         [&](size_t i) {
+             auto* pixels = new QLabel;
+             pixels->setPixmap(cached[i]);
+             return showInArea(floorHost.area(), pixels);
+         },
+         [&](size_t) { closeFront(floorHost.area()); }},
     }};
 
     const size_t pages = sc::pageTable.size();
-    std::vector<std::array<std::vector<double>, 3>> samples(pages), wall(pages);
-    std::array<QSize, 3> lastSize;
+    std::vector<std::array<std::vector<double>, 4>> samples(pages), wall(pages), process(pages);
+    std::array<QSize, 4> lastSize;
     int timeouts = 0;
     for (int round = 0; round < rounds; ++round) {
         for (size_t page = 0; page < pages; ++page) {
@@ -123,6 +143,7 @@ PageFigures runPageBench(int rounds, const QString& only, QTextStream& out)
                 lastSize[way] = client->size();
                 ways[way].close(page);
                 samples[page][way].push_back(clock.cpuMs());
+                process[page][way].push_back(clock.processCpuMs());
                 wall[page][way].push_back(clock.wallMs());
                 settle(); // the event loop runs between iterations, untimed
             }
@@ -139,16 +160,20 @@ PageFigures runPageBench(int rounds, const QString& only, QTextStream& out)
     out << Qt::endl;
     if (timeouts)
         out << "  WARNING: " << timeouts << " opens were never painted within 5 s" << Qt::endl;
-    out << QStringLiteral("  %1 %2 %3 %4 %5 %6").arg(QStringLiteral("page"), -18).arg(QStringLiteral("course"), -22)
-               .arg(QStringLiteral("floor"), -22).arg(QStringLiteral("peer (QUiLoader)"), -22)
-               .arg(QStringLiteral("/floor"), -7).arg(QStringLiteral("/peer"))
+    out << QStringLiteral("  %1 %2 %3 %4 %5 %6 %7 %8").arg(QStringLiteral("page"), -18).arg(QStringLiteral("course"), -22)
+               .arg(QStringLiteral("floor"), -22).arg(QStringLiteral("peer (QUiLoader)"), -22).arg(QStringLiteral("limit (its pixels)"), -22)
+               .arg(QStringLiteral("/floor"), -7).arg(QStringLiteral("/peer"), -7).arg(QStringLiteral("/limit"))
         << Qt::endl;
     PageFigures figures;
     figures.pages = int(pages);
-    std::vector<double> floorRatios, peerRatios, wallFloorRatios, wallPeerRatios;
+    std::vector<double> floorRatios, peerRatios, limitRatios, wallFloorRatios, wallPeerRatios, processFloorRatios, processPeerRatios;
     for (size_t page = 0; page < pages; ++page) {
         const Summary c = summarise(samples[page][0]), f = summarise(samples[page][1]), p = summarise(samples[page][2]);
-        const double rf = c.median / f.median, rp = c.median / p.median;
+        const Summary l = summarise(samples[page][3]);
+        const double rf = c.median / f.median, rp = c.median / p.median, rl = c.median / l.median;
+        limitRatios.push_back(rl);
+        processFloorRatios.push_back(summarise(process[page][0]).median / summarise(process[page][1]).median);
+        processPeerRatios.push_back(summarise(process[page][0]).median / summarise(process[page][2]).median);
         floorRatios.push_back(rf);
         wallFloorRatios.push_back(summarise(wall[page][0]).median / summarise(wall[page][1]).median);
         wallPeerRatios.push_back(summarise(wall[page][0]).median / summarise(wall[page][2]).median);
@@ -159,11 +184,12 @@ PageFigures runPageBench(int rounds, const QString& only, QTextStream& out)
             figures.slowestMs = c.median;
             figures.slowestPage = QString::fromUtf8(sc::pageTable[page].page);
         }
-        out << QStringLiteral("  %1 %2 %3 %4 %5 %6")
+        out << QStringLiteral("  %1 %2 %3 %4 %5 %6 %7 %8")
                    .arg(QString::fromUtf8(sc::pageTable[page].page), -18)
-                   .arg(show(c), -22).arg(show(f), -22).arg(show(p), -22)
+                   .arg(show(c), -22).arg(show(f), -22).arg(show(p), -22).arg(show(l), -22)
                    .arg(QStringLiteral("%1x").arg(rf, 0, 'f', 2), -7)
-                   .arg(QStringLiteral("%1x").arg(rp, 0, 'f', 2))
+                   .arg(QStringLiteral("%1x").arg(rp, 0, 'f', 2), -7)
+                   .arg(QStringLiteral("%1x").arg(rl, 0, 'f', 2))
             << Qt::endl;
     }
     const Summary rf = summarise(floorRatios), rp = summarise(peerRatios);
@@ -173,6 +199,12 @@ PageFigures runPageBench(int rounds, const QString& only, QTextStream& out)
     out << "  course / peer:  median " << QString::number(rp.median, 'f', 2) << "x, worst "
         << QString::number(*std::max_element(peerRatios.begin(), peerRatios.end()), 'f', 2) << "x; "
         << figures.underPeerTarget << " of " << pages << " pages at or under 0.7x" << Qt::endl;
+    const Summary rl = summarise(limitRatios);
+    out << "  course / limit: median " << QString::number(rl.median, 'f', 2) << "x, worst "
+        << QString::number(*std::max_element(limitRatios.begin(), limitRatios.end()), 'f', 2) << "x (target 2.00x)" << Qt::endl;
+    // The toolkit's worker threads (image conversion, the sharp drawings) count here too.
+    out << "  process CPU, all threads: course / floor median " << QString::number(summarise(processFloorRatios).median, 'f', 2)
+        << "x, course / peer median " << QString::number(summarise(processPeerRatios).median, 'f', 2) << "x" << Qt::endl;
     out << "  wall time (scheduler noise included): course / floor median " << QString::number(summarise(wallFloorRatios).median, 'f', 2)
         << "x, course / peer median " << QString::number(summarise(wallPeerRatios).median, 'f', 2) << "x" << Qt::endl;
     double slowestWall = 0;

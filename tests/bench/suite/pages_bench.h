@@ -1,5 +1,6 @@
 // Every page opened from its item, painted once complete, and closed: the course against a floor
-// of plain Qt widgets built in code and against QUiLoader on the exported .ui, interleaved.
+// of plain Qt widgets built in code, against QUiLoader on the exported .ui and against the limit
+// (the page's own pixels shown as one picture), interleaved.
 #pragma once
 
 #include <QString>
@@ -15,7 +16,7 @@ struct PageFigures {
     QString slowestPage;
 };
 
-// `only`: run just "course", "floor" or "peer" (for a profiler), printing nothing.
+// `only`: run just "course", "floor", "peer" or "limit" (for a profiler), printing nothing.
 PageFigures runPageBench(int rounds, const QString& only, QTextStream& out);
 
 } // namespace bench

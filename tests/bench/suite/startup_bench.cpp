@@ -8,6 +8,7 @@
 #include "shell/main_window.h"
 #include "shell/menu_font.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QTest>
@@ -91,13 +92,22 @@ int childFloorStartup(int argc, char** argv, qint64 execNs)
 
 StartupFigures runStartupBench(int rounds, QTextStream& out)
 {
-    std::array<std::vector<double>, 2> splash, main, splashCpu, mainCpu;
-    const std::array<QString, 2> roles{QStringLiteral("startup-course"), QStringLiteral("startup-floor")};
+    std::array<std::vector<double>, 3> splash, main, splashCpu, mainCpu;
+    // The title screen's floor is a program of its own (the in-suite floor carries the suite's
+    // libraries and data); the main window's floor is the plain main window within the suite.
+    const QString bare = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_title");
+    const std::array<QString, 3> roles{QStringLiteral("startup-course"), QStringLiteral("startup-floor"), bare};
     int failures = 0;
     for (int round = 0; round < rounds; ++round) {
         for (size_t k = 0; k < roles.size(); ++k) {
             const size_t way = (k + size_t(round)) % roles.size();
-            const auto values = runChild(roles[way], {QString::number(monotonicNs())});
+            const QStringList args{QString::number(monotonicNs())};
+            const auto values = way == 2 ? runProgram(bare, args) : runChild(roles[way], args);
+            if (way == 2 && values.contains(QStringLiteral("splash"))) {
+                splash[way].push_back(values.value(QStringLiteral("splash")));
+                splashCpu[way].push_back(values.value(QStringLiteral("splashCpu")));
+                continue;
+            }
             if (!values.contains(QStringLiteral("main"))) {
                 ++failures;
                 continue;
@@ -108,8 +118,9 @@ StartupFigures runStartupBench(int rounds, QTextStream& out)
             mainCpu[way].push_back(values.value(QStringLiteral("mainCpu")));
         }
     }
-    const Summary cs = summarise(splash[0]), fs = summarise(splash[1]), cm = summarise(main[0]), fm = summarise(main[1]);
-    const Summary csc = summarise(splashCpu[0]), fsc = summarise(splashCpu[1]);
+    const Summary cs = summarise(splash[0]), fs = summarise(splash[2]), cm = summarise(main[0]), fm = summarise(main[1]);
+    const Summary csc = summarise(splashCpu[0]), fsc = summarise(splashCpu[2]);
+    const Summary is = summarise(splash[1]);
     const Summary cmc = summarise(mainCpu[0]), fmc = summarise(mainCpu[1]);
     StartupFigures figures{cs.median / fs.median};
     out << Qt::endl << "Start-up, ms, median (p10–p90) of " << rounds << " interleaved runs";
@@ -117,7 +128,8 @@ StartupFigures runStartupBench(int rounds, QTextStream& out)
         out << " (" << failures << " runs failed)";
     out << Qt::endl;
     out << "  exec -> painted splash: course " << show(cs, 1) << ", bare picture program " << show(fs, 1) << ": "
-        << QString::number(figures.splashRatio, 'f', 2) << "x (target 1.10x)" << Qt::endl;
+        << QString::number(figures.splashRatio, 'f', 2) << "x (target 1.10x); the same picture shown within this suite "
+        << show(is, 1) << ": " << QString::number(cs.median / is.median, 'f', 2) << "x" << Qt::endl;
     out << "    its process CPU time: course " << show(csc, 1) << ", bare picture program " << show(fsc, 1) << ": "
         << QString::number(csc.median / fsc.median, 'f', 2) << "x" << Qt::endl;
     out << "  click -> painted main window: course " << show(cm, 1) << ", plain main window with the same menu "

@@ -51,13 +51,15 @@ double processCpuMs();
 // Wall and CPU time from construction.
 class Stopwatch {
 public:
-    Stopwatch() : m_cpu(threadCpuMs()) { m_wall.start(); }
+    Stopwatch() : m_cpu(threadCpuMs()), m_process(processCpuMs()) { m_wall.start(); }
     double wallMs() const { return msSince(m_wall); }
-    double cpuMs() const { return threadCpuMs() - m_cpu; }
+    double cpuMs() const { return threadCpuMs() - m_cpu; } // the measuring thread's
+    double processCpuMs() const { return bench::processCpuMs() - m_process; } // all threads'
 
 private:
     QElapsedTimer m_wall;
     double m_cpu;
+    double m_process;
 };
 
 } // namespace bench
