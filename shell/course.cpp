@@ -6,6 +6,7 @@
 #include "shell/font_warmup.h"
 #include "shell/keyboard_access.h"
 #include "shell/main_window.h"
+#include "shell/menu_item_accessibility.h"
 #include "shell/page_area.h"
 #include "shell/splash_screen.h"
 #include "shell/window_button_icons.h"
@@ -55,6 +56,7 @@ void bindCourse(Forms& forms)
     // Not handlers of the course: toolkit glue for the page area (keys, maximized state, and the
     // page's window buttons, whose icons would otherwise pile up in the pixmap cache).
     keepWindowButtonIconsStable();
+    installMenuItemAccessibility();
     forms.bind("MDIForm1", "Form_Load", [](Event& e) {
         fitPageArea(e.window.frame());
         keyboardMenu(qobject_cast<QMainWindow*>(e.window.frame()));

@@ -4,16 +4,21 @@
 #include "model/control_widgets.h"
 #include "model/controls.h"
 #include "model/keyboard_focus.h"
+#include "model/label_layout.h"
 #include "pages/page_lifecycle.h"
 #include "shell/course.h"
 #include "shell/help_window.h"
 #include "shell/page_table.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
+
+#include <functional>
 
 using namespace sc;
 
@@ -138,6 +143,50 @@ private slots:
         QVERIFY(!marked.isEmpty());
         for (const QString& name : marked)
             QVERIFY2(name.size() > 2 && name.at(0).isDigit() && name.at(1) == u' ' && name.at(2) != u' ', qPrintable(name));
+    }
+
+    // The captions keep the padding that lines up the menu's columns; the names read as words.
+    void menuItemsAreNamedAsWordsWhileTheirCaptionsKeepTheirPadding()
+    {
+        Course course;
+        auto* window = qobject_cast<QMainWindow*>(course.main);
+        QVERIFY(window);
+        QStringList bad, names;
+        int items = 0;
+        const std::function<void(QAccessibleInterface*)> walk = [&](QAccessibleInterface* a) {
+            for (int i = 0; i < a->childCount(); ++i) {
+                QAccessibleInterface* c = a->child(i);
+                QVERIFY(c && c->isValid());
+                if (c->role() == QAccessible::MenuItem) {
+                    ++items;
+                    const QString name = c->text(QAccessible::Name);
+                    names << name;
+                    if (name.isEmpty() || name != spokenCaption(name) || name != name.trimmed())
+                        bad << QLatin1Char('[') + name + QLatin1Char(']');
+                    QCOMPARE(a->indexOfChild(c), i);
+                    QCOMPARE(c->parent()->object(), a->object());
+                }
+                walk(c);
+            }
+        };
+        walk(QAccessible::queryAccessibleInterface(window->menuBar()));
+        QVERIFY2(bad.isEmpty(), qPrintable(bad.join(u' ')));
+        QVERIFY2(items >= 48, qPrintable(QString::number(items))); // the menu tree's 48, and any the toolkit adds
+        QVERIFY2(names.contains(u"功能选择 〔00 - 0F〕"_qs), qPrintable(names.join(u'|')));
+        QVERIFY2(names.contains(u"速度和转矩控制 (50 - 5F)"_qs), qPrintable(names.join(u'|')));
+        // The caption as drawn is untouched.
+        auto* item = window->findChild<QAction*>(u"PR02"_qs);
+        QVERIFY(item);
+        const auto* submenu = qobject_cast<QMenu*>(item->associatedObjects().value(0));
+        QVERIFY(submenu);
+        QCOMPARE(submenu->menuAction()->text(), u"功能选择      〔00 - 0F〕"_qs);
+        // Chosen through the accessibility tree, an item opens its page as a click does.
+        QAccessibleInterface* named = QAccessible::queryAccessibleInterface(item);
+        QVERIFY(named && named->actionInterface());
+        named->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        settle();
+        QVERIFY(course.forms.isLoaded("frmPR02"));
+        QVERIFY(named->state().disabled);
     }
 
     void theHelpTextIsNamedByItsHeading()
