@@ -3,6 +3,7 @@
 #include "model/label_layout.h"
 
 #include <QPainter>
+#include <QTextLayout>
 #include <qdrawutil.h>
 
 namespace sc {
@@ -37,6 +38,16 @@ void FrameWidget::paintEvent(QPaintEvent*)
     p.fillRect(text, back);
     p.setPen(palette().color(QPalette::WindowText));
     p.drawText(text.adjusted(1, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, caption);
+    if (font().weight() >= QFont::DemiBold) {
+        // A bold caption large enough to be drawn as outlines is widened as labels' are; the
+        // same single line, set from the same corner, gives the glyphs drawText placed.
+        QTextLayout layout(caption, font(), this);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        line.setNumColumns(int(caption.size()));
+        layout.endLayout();
+        emboldenLargeGlyphs(p, layout, text.adjusted(1, 0, 0, 0).topLeft());
+    }
 }
 
 PictureBoxWidget::PictureBoxWidget(const Control& c, QWidget* parent) : QWidget(parent)

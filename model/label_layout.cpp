@@ -318,6 +318,11 @@ bool emboldenedByLibrary(const QRawFont& font, const QFont& asked)
 void drawCaption(QPainter& painter, const QTextLayout& layout, QPointF origin)
 {
     layout.draw(&painter, origin);
+    emboldenLargeGlyphs(painter, layout, origin);
+}
+
+void emboldenLargeGlyphs(QPainter& painter, const QTextLayout& layout, QPointF origin)
+{
     // Glyphs are cached, emboldened, up to this size in device pixels; larger ones are filled
     // outlines, without the emboldening (as Qt's raster engine decides).
     constexpr qreal largestCachedGlyph = 64;

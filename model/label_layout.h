@@ -61,6 +61,10 @@ QStringList labelLines(const Control& label, int dpi = 96);
 // drawn as outlines: those are widened here by the stroke the library would have added.
 void drawCaption(QPainter& painter, const QTextLayout& layout, QPointF origin);
 
+// The widening alone, over text already drawn from the same layout at origin (a caption that
+// the toolkit draws itself); nothing below the cache's size or for a regular face.
+void emboldenLargeGlyphs(QPainter& painter, const QTextLayout& layout, QPointF origin);
+
 // Whether visible text of a laid-out caption, drawn at origin, falls outside a box of that size.
 bool isCutOff(const QTextLayout& layout, QPointF origin, QSizeF box);
 

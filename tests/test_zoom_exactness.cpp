@@ -159,29 +159,40 @@ private slots:
         QVERIFY(found);
     }
 
-    // Large glyphs are drawn as outlines; a bold caption keeps its weight there.
+    // Large glyphs are drawn as outlines; a bold caption keeps its weight there, on a label and
+    // in a frame's top edge (the signal pages' frames have 36-point bold captions).
     void boldKeepsItsInkAtLargeSizes_data()
     {
+        QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("face");
         QTest::addColumn<double>("factor");
-        for (const double f : {1.5, 3.0}) {
-            QTest::addRow("黑体 at %.0f %%", f * 100) << u"黑体"_qs << f;
-            QTest::addRow("宋体 at %.0f %%", f * 100) << u"宋体"_qs << f;
-        }
+        for (const QString& kind : {u"label"_qs, u"frame"_qs})
+            for (const double f : {1.5, 3.0}) {
+                QTest::addRow("%s 黑体 at %.0f %%", qPrintable(kind), f * 100) << kind << u"黑体"_qs << f;
+                QTest::addRow("%s 宋体 at %.0f %%", qPrintable(kind), f * 100) << kind << u"宋体"_qs << f;
+            }
     }
     void boldKeepsItsInkAtLargeSizes()
     {
+        QFETCH(QString, kind);
         QFETCH(QString, face);
         QFETCH(double, factor);
         const Font font = face == u"黑体" ? heiti(36, Bold) : songti(36, Bold);
-        const Control c = Label("Label1", 0, 0, 4800, 900, "控制方式选择", font, 0)
-                              .fore(rgb(0, 0, 0)).back(rgb(255, 255, 255));
-        const auto ink = [&c](double f) {
+        const Control c = kind == u"label"
+            ? Label("Label1", 0, 0, 4800, 900, "控制方式选择", font, 0).fore(rgb(0, 0, 0)).back(rgb(255, 255, 255))
+            : Frame({"Frame1", 0}, 0, 0, 6000, 1500, "控制方式选择", font, 0, {}).fore(rgb(0, 0, 0)).back(rgb(255, 255, 255));
+        const auto ink = [&](double f) {
             QWidget parent;
             setZoomOf(&parent, f);
-            auto* label = new LabelWidget(c, 96, &parent);
-            applyCommonProperties(WindowMetrics(96, f), c, label);
-            return inkDensity(label->grab().toImage());
+            QWidget* widget = kind == u"label" ? static_cast<QWidget*>(new LabelWidget(c, 96, &parent))
+                                               : new FrameWidget(c, &parent);
+            applyCommonProperties(WindowMetrics(96, f), c, widget);
+            const QImage picture = widget->grab().toImage();
+            if (kind == u"label")
+                return inkDensity(picture);
+            // The caption's band on the top edge, which the frame's own lines do not cross.
+            const QFontMetrics fm(widget->font());
+            return inkDensity(picture.copy(9, 0, fm.horizontalAdvance(QString::fromStdString(c.caption)), fm.height()));
         };
         const double stored = ink(1.0), zoomed = ink(factor);
         QVERIFY2(std::abs(zoomed - stored) <= 0.1 * stored,
