@@ -234,6 +234,7 @@ void Forms::unload(std::string_view name)
     const std::string key(name);
     m_unloading.insert(key);
     if (live->description().kind == WindowKind::MDIForm) {
+        emit programEnding();
         // Every open page goes first, each running its own closing.
         std::vector<std::string> pages;
         for (auto it = m_loadOrder.rbegin(); it != m_loadOrder.rend(); ++it)

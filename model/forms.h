@@ -81,6 +81,8 @@ public:
     std::function<void(const std::string&)> onUnloaded;
 
 signals:
+    // The main window's unload has begun: the program's end is under way (its pages close first).
+    void programEnding();
     void programEnded();
 
 private:

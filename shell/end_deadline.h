@@ -1,6 +1,6 @@
-// Once the course's end has begun (its last window gone), whatever still runs — a picture being
-// drawn for a zoom, a settings file being synced on a slow disk, the toolkit's goodbyes to the
-// display — has a bounded time; then the process ends with status 0 all the same. The learner
+// Once the course's end has begun (退出 or the window manager's close, or its last window gone),
+// whatever still runs — the pages' closings, a picture being drawn for a zoom, the settings being
+// synced on a slow disk, the toolkit's goodbyes to the display — has a bounded time; then the process ends with status 0 all the same. The learner
 // asked for the end: a course that stays in the process list is worse than an unfinished tidy-up.
 #pragma once
 

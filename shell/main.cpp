@@ -16,6 +16,9 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     opening.done();
     const sc::RunningCourse course(app);
+    // The bound runs from 退出 (or the window manager's close): the pages' closings and the
+    // settings save that follow are within it.
+    QObject::connect(&course.forms(), &sc::Forms::programEnding, [&deadline] { deadline.start(); });
     QObject::connect(&course.forms(), &sc::Forms::programEnded, [&deadline] { deadline.start(); });
     const int status = app.exec();
     deadline.start(); // also where the event loop ended otherwise

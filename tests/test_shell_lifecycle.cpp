@@ -242,6 +242,9 @@ private slots:
         std::vector<std::string> unloaded;
         c.forms.onUnloaded = [&](const std::string& w) { unloaded.push_back(w); };
         QSignalSpy ended(&c.forms, &Forms::programEnded);
+        // The end is announced before any page closes: the end's time bound covers the closings.
+        std::vector<std::size_t> unloadedWhenEnding;
+        connect(&c.forms, &Forms::programEnding, this, [&] { unloadedWhenEnding.push_back(unloaded.size()); });
 
         if (byMenu)
             c.choose("退出");
@@ -251,6 +254,7 @@ private slots:
         // The pages go first, the front one first, each running its own closing; then the main window.
         QCOMPARE(unloaded, (std::vector<std::string>{"frmPR03", "Frm控制方式", "frmPR02", "MDIForm1"}));
         QCOMPARE(ownCloseRuns, 1);
+        QCOMPARE(unloadedWhenEnding, std::vector<std::size_t>{0});
         for (const char* w : {"frmPR02", "frmPR03", "Frm控制方式", "MDIForm1"})
             QVERIFY2(!c.forms.isLoaded(w), w);
         QTRY_COMPARE(ended.count(), 1);

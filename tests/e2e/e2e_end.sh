@@ -1,7 +1,7 @@
 #!/bin/bash
 # The end of the course is bounded: 退出 while a zoom has pictures being drawn, 退出 and the
-# window manager's close while the help window is open. Each time the course ends within 2.5 s of
-# the key (its own bound is 1.5 s from its last window) with status 0, and no process it started
+# window manager's close while the help window is open. Each time the course ends within 2 s of
+# the key (its own bound is 1.5 s from 退出 or the close) with status 0, and no process it started
 # is left.
 # Usage: e2e_end.sh SERVO_COURSE SERVO_COURSE_TOOL   (the tool is not needed here)
 set -u
@@ -57,9 +57,9 @@ ended_in_time() { # what it means, keys...
     status=$?
     course_pid=
     [ "$status" -eq 0 ] || fail "$what: the course ended with status $status"
-    # The course's own bound is 1.5 s from its last window; the key's way through the X server and
-    # the window manager on a loaded machine gets the rest.
-    [ "$waited" -le 2500 ] || fail "$what: the course took $waited ms to end"
+    # The course's own bound is 1.5 s from 退出 or the close; the key's way through the X server and
+    # the window manager gets the rest.
+    [ "$waited" -le 2000 ] || fail "$what: the course took $waited ms to end"
     sleep 0.3 # anything it started that outlives it has detached by now
     left=$(strays "$mark")
     [ -z "$left" ] || fail "$what: processes it started still run: $(for p in $left; do tr '\0' ' ' <"/proc/$p/cmdline"; echo; done)"
