@@ -30,6 +30,12 @@ class Failure(Exception):
     pass
 
 
+def spoken(caption):
+    """A caption as the accessibility tree names it: each run of spaces and each private-use mark
+    read as one space, trimmed."""
+    return " ".join("".join(" " if 0xE000 <= ord(c) <= 0xF8FF else c for c in caption).split())
+
+
 def descriptions(tool):
     """Every window description by name, as the tool dumps them."""
     env = dict(os.environ, QT_QPA_PLATFORM="offscreen", ASAN_OPTIONS="detect_leaks=0")

@@ -19,7 +19,7 @@ import time
 import pyatspi
 
 from course_atspi import (MAIN_TITLE, PAGES, SANITIZER_REPORT, Failure, accessible_app, children,
-                          descriptions, has, launch, menu_items_by_name)
+                          descriptions, has, launch, menu_items_by_name, spoken)
 
 SCREEN = (1024, 768)
 SIGNAL_PAGES = ["FrmIF开关量输入", "FrmIF模拟量输入", "FrmIF开关量输出", "FrmIF数字量输出"]
@@ -29,7 +29,7 @@ def captions(tool):
     """Page caption and item caption of every page, from the tool's dump of the descriptions."""
     windows = descriptions(tool)
     items = menu_items_by_name(windows)
-    return {page: (windows[page]["caption"], items[item][-1]["caption"]) for page, item in PAGES}
+    return {page: (windows[page]["caption"], spoken(items[item][-1]["caption"])) for page, item in PAGES}
 
 
 # --- the events -----------------------------------------------------------------------------

@@ -24,7 +24,7 @@ import time
 import pyatspi
 
 from course_atspi import (MAIN_TITLE, PAGES, SANITIZER_REPORT, Failure, accessible_app, children,
-                          descriptions, has, launch, menu_items_by_name)
+                          descriptions, has, launch, menu_items_by_name, spoken)
 
 # The accessible role of each kind of control; kinds that show nothing are not walked.
 ROLES = {
@@ -233,7 +233,7 @@ class Walk:
     def menu_of(self, parent, caption):
         """The popup menu that the item of the given caption in a menu bar or menu opens."""
         for c in children(parent):
-            if c.getRole() == pyatspi.ROLE_MENU_ITEM and c.name == caption:
+            if c.getRole() == pyatspi.ROLE_MENU_ITEM and c.name == spoken(caption):
                 for m in children(c):
                     if m.getRole() == pyatspi.ROLE_POPUP_MENU:
                         return m
