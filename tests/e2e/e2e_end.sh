@@ -34,11 +34,11 @@ start_past_title() {
 
 main_window() { xdotool search --onlyvisible --name "^$main_title" 2>/dev/null | head -n1; }
 
-# The keys that end it, sent to the main window; then the course must be gone in time.
-ended_in_time() { # what it means, keys...
-    local what=$1 begun waited status left
-    shift
-    local main
+# The main window in front with the keyboard focus, then the end asked for: 退出 by the keyboard
+# (Alt highlights it on the menu bar, Return chooses it) or the window manager's close. The time
+# runs from the key that asks for the end; the course must then be gone in time.
+ended_in_time() { # what it means, "退出" or a key for the window manager
+    local what=$1 way=$2 begun waited status left main x y bar before
     main=$(main_window)
     xdotool windowactivate --sync "$main" 2>/dev/null
     # With the help window open, the keys must not go out before the main window has the focus:
@@ -48,8 +48,24 @@ ended_in_time() { # what it means, keys...
         sleep 0.1
     done
     sleep 0.2 # the toolkit takes the focus change in before the keys
-    begun=$(now_ms)
-    xdotool key "$@"
+    if [ "$way" = 退出 ]; then
+        # 退出 is the menu bar's first item, at the top-left corner of the window's inside.
+        x=$(xwininfo -id "$main" | sed -n 's/^ *Absolute upper-left X: *//p')
+        y=$(xwininfo -id "$main" | sed -n 's/^ *Absolute upper-left Y: *//p')
+        bar="80x16+$((x + 2))+$((y + 2))"
+        before=$(screen_sum "$bar")
+        xdotool key alt
+        for _ in $(seq 50); do
+            [ "$(screen_sum "$bar")" != "$before" ] && break
+            sleep 0.1
+        done
+        [ "$(screen_sum "$bar")" != "$before" ] || fail "$what: Alt did not highlight 退出 within 5 s"
+        begun=$(now_ms)
+        xdotool key Return
+    else
+        begun=$(now_ms)
+        xdotool key "$way"
+    fi
     while running "$course_pid" && [ $(($(now_ms) - begun)) -lt 10000 ]; do sleep 0.02; done
     waited=$(($(now_ms) - begun))
     running "$course_pid" && fail "$what: the course still runs 10 s later"
@@ -83,12 +99,12 @@ xdotool key Return
 wait_for_title "$main_title - [主回路接线]" "after choosing 主回路 in the menu"
 wait_for_menus 0 "$course_pid" "the menus close"
 xdotool key ctrl+equal ctrl+equal ctrl+equal ctrl+equal ctrl+equal ctrl+equal
-ended_in_time "退出 while zooming to 400 %" alt Return
+ended_in_time "退出 while zooming to 400 %" 退出
 
 # 2. The help window open: 退出 in the main window.
 start_past_title
 help_open
-ended_in_time "退出 with the help window open" alt Return
+ended_in_time "退出 with the help window open" 退出
 
 # 3. The help window open: the window manager closes the main window.
 start_past_title
