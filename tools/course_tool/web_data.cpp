@@ -1,6 +1,7 @@
 #include "tools/course_tool/web_data.h"
 
 #include "tools/course_tool/web_behaviours.h"
+#include "tools/course_tool/web_reading_order.h"
 
 #include "model/control_kinds.h"
 #include "model/control_widgets.h"
@@ -207,6 +208,10 @@ QJsonObject Writer::window(const WindowDescription& d, LiveWindow* live, QString
     const QSize stored(d.clientWidth / 15, d.clientHeight / 15);
     o["client"] = QJsonObject{{"w", stored.width()}, {"h", stored.height()}};
     o["controls"] = controls(d, d.controls, *live);
+    if (QJsonArray order; !webReadingOrder(d, &order, error))
+        return {};
+    else if (!order.isEmpty())
+        o["readingOrder"] = order;
     // What fit shows: the controls as far as they reach, and the client area.
     QSize whole = stored;
     for (const auto& c : d.controls) {
