@@ -47,6 +47,8 @@ for (const screen of screens) {
     const course = await openCourse(browser, { context: screen.context, hash: '#FrmIF开关量输入' });
     try {
       const { page } = course;
+      // Fit is the exact view's: a phone starts in the reading view, the learner chooses this one.
+      await page.evaluate(() => window.servoCourse.setReading(false));
       await page.evaluate(() => window.servoCourse.setZoom('fit'));
       const faults = [];
       for (const w of await page.evaluate(() => window.servoCourse.pages().map(p => p.window))) {
