@@ -2,6 +2,7 @@
 // folder that is not empty, that is a file or that cannot be written.
 #include "tools/course_tool/web_behaviours.h"
 #include "tools/course_tool/web_export.h"
+#include "tools/course_tool/web_reading_order.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -240,6 +241,26 @@ private slots:
         QString error;
         QVERIFY(!sc::webBehaviours(w, &behaviours, &error));
         QCOMPARE(error, QStringLiteral("the web edition does not know what Option1_Click of frmPR99 does; its runtime needs that behaviour first"));
+    }
+
+    // A reading order that names a control the page has lost stops the export, named; a page
+    // without an order of its own is read by its geometry.
+    void readingOrderOfLostControlIsRefused()
+    {
+        sc::WindowDescription w;
+        w.name = "Frm原理框图";
+        w.controls.push_back(sc::Control{});
+        w.controls.back().name = "Command1";
+        w.controls.push_back(sc::Control{});
+        w.controls.back().name = "Image1";
+        QJsonArray order;
+        QString error;
+        QVERIFY(!sc::webReadingOrder(w, &order, &error));
+        QCOMPARE(error, QStringLiteral("the reading order of Frm原理框图 names Label1(0) which it lacks"));
+
+        w.name = "frmPR45";
+        QVERIFY(sc::webReadingOrder(w, &order, &error));
+        QVERIFY(order.isEmpty());
     }
 };
 
