@@ -210,8 +210,18 @@ test('the choice of view is remembered; a wide screen starts in the exact view',
   } finally {
     await course.close();
   }
+  // On a wide screen the switch is out of sight until the keyboard reaches it, and works there.
   const wide = await openCourse(browser, { context: { viewport: { width: 1024, height: 768 } }, hash: '#frmPR45' });
-  assert.equal(await wide.page.evaluate(() => window.servoCourse.reading()), false);
+  const { page } = wide;
+  const view = page.locator('.view-button');
+  assert.equal(await page.evaluate(() => window.servoCourse.reading()), false);
+  const size = () => view.evaluate(e => e.getBoundingClientRect().width);
+  assert.ok(await size() <= 1, 'out of sight');
+  await view.focus();
+  assert.ok(await size() > 20, 'seen when focused');
+  await page.keyboard.press('Enter');
+  assert.equal(await page.evaluate(() => window.servoCourse.reading()), true);
+  assert.ok(await size() > 20, 'seen in the reading view');
   wide.check();
   await wide.close();
 });
