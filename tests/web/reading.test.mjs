@@ -239,3 +239,24 @@ test('a picture\'s description opens with one tap', async () => {
     await course.close();
   }
 });
+
+test('a print from the reading view is the exact page', async () => {
+  const course = await openCourse(browser, { context: phone(phones[0]), hash: '#FRM伺服驱动器' });
+  try {
+    const { page } = course;
+    assert.equal(await page.evaluate(() => window.servoCourse.reading()), true);
+    await page.emulateMedia({ media: 'print' });
+    const printed = await page.evaluate(() => {
+      const section = document.querySelector('[data-window="FRM伺服驱动器"]');
+      return {
+        placed: Array.from(section.querySelectorAll('[data-control]')).every(e => getComputedStyle(e).position === 'absolute'),
+        details: Array.from(section.querySelectorAll('.picture-details')).some(e => e.getClientRects().length > 0),
+        words: section.querySelector('.picture-words').getClientRects().length > 0,
+      };
+    });
+    assert.deepEqual(printed, { placed: true, details: false, words: true });
+    course.check();
+  } finally {
+    await course.close();
+  }
+});
