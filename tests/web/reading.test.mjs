@@ -195,6 +195,24 @@ for (const s of switches) {
   });
 }
 
+test('the arrows go down the reflowed option list, each explanation after its option', async () => {
+  const name = 'FrmIF开关量输入';
+  const course = await openCourse(browser, { context: phone(phones[0]), hash: '#' + name });
+  try {
+    const { page } = course;
+    await page.locator(`${attr('data-window', name)} ${attr('data-control', 'Option1(0)')} input`).tap();
+    for (let i = 0; i < 3; i++)
+      await page.keyboard.press('ArrowDown');
+    const state = (await page.evaluate(() => window.servoCourse.state())).windows[name];
+    assert.deepEqual(Object.keys(state).filter(n => state[n].checked || state[n].focused), ['Option1(3)']);
+    const order = (await elementOrder(name)(page)).filter(n => state[n].visible);
+    assert.deepEqual(order.slice(order.indexOf('Option1(3)'), order.indexOf('Option1(3)') + 3), ['Option1(3)', 'Frame1(3)', 'Label2(0)']);
+    course.check();
+  } finally {
+    await course.close();
+  }
+});
+
 test('the choice of view is remembered; a wide screen starts in the exact view', async () => {
   const course = await openCourse(browser, { context: phone(phones[1]), hash: '#frmPR45' });
   try {
