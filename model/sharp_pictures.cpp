@@ -10,7 +10,7 @@ namespace {
 
 QString cacheKey(const std::string& resource, QSize pixels)
 {
-    return QStringLiteral("%1@%2x%3").arg(QString::fromStdString(resource)).arg(pixels.width()).arg(pixels.height());
+    return QStringLiteral("drawn:%1@%2x%3").arg(QString::fromStdString(resource)).arg(pixels.width()).arg(pixels.height());
 }
 
 } // namespace
@@ -39,13 +39,28 @@ HeldPicture SharpPictures::find(const std::string& resource, QSize pixels, QObje
 {
     if (!draws(resource, pixels))
         return {};
-    const QString key = cacheKey(resource, pixels);
+    return request(
+        m_kept, cacheKey(resource, pixels), [resource, pixels, drawing = m_drawing] { return drawing(resource, pixels); }, receiver,
+        std::move(ready), [this, resource] { m_undrawable.insert(resource); }); // the waiters show the enlarged bitmap instead
+}
+
+HeldPicture SharpPictures::make(PictureShelf& shelf, const QString& key, std::function<QImage()> job, QObject* receiver,
+                                std::function<void()> ready)
+{
+    if (!makes(key))
+        return {};
+    return request(shelf, key, std::move(job), receiver, std::move(ready), [this, key] { m_failed.insert(key); });
+}
+
+HeldPicture SharpPictures::request(PictureShelf& shelf, const QString& key, std::function<QImage()> job, QObject* receiver,
+                                   std::function<void()> ready, std::function<void()> failed)
+{
     if (auto asked = m_asked.find(receiver); asked != m_asked.end() && asked->second.key == key && !asked->second.drawn.isNull()) {
         HeldPicture drawn = std::move(asked->second.drawn);
         m_asked.erase(asked);
         return drawn;
     }
-    if (HeldPicture kept = m_kept.take(key); !kept.isNull()) {
+    if (HeldPicture kept = shelf.take(key); !kept.isNull()) {
         m_asked.erase(receiver);
         return kept;
     }
@@ -55,10 +70,13 @@ HeldPicture SharpPictures::find(const std::string& resource, QSize pixels, QObje
     if (std::ranges::none_of(waiters, [&](const Waiter& w) { return w.receiver == receiver; }))
         waiters.push_back({receiver, std::move(ready)});
     if (first) {
-        m_workers.start([this, key, resource, pixels, drawing = m_drawing] {
-            QImage picture = drawing(resource, pixels);
+        m_workers.start([this, &shelf, key, job = std::move(job), failed = std::move(failed)] {
+            QImage picture = job();
+            // In the form a pixmap keeps, so that taking it over on this side copies nothing.
+            if (!picture.isNull())
+                picture.convertTo(picture.hasAlphaChannel() ? QImage::Format_ARGB32_Premultiplied : QImage::Format_RGB32);
             QMetaObject::invokeMethod(
-                this, [this, key, resource, picture = std::move(picture)]() mutable { deliver(key, resource, std::move(picture)); },
+                this, [this, &shelf, key, failed, picture = std::move(picture)]() mutable { deliver(shelf, key, std::move(picture), failed); },
                 Qt::QueuedConnection);
         });
     }
@@ -70,18 +88,18 @@ void SharpPictures::forget(const QObject* receiver)
     m_asked.erase(receiver);
 }
 
-void SharpPictures::deliver(const QString& key, const std::string& resource, QImage picture)
+void SharpPictures::deliver(PictureShelf& shelf, const QString& key, QImage picture, const std::function<void()>& failed)
 {
     auto node = m_pending.extract(key);
     std::erase_if(m_asked, [](const auto& asked) { return !asked.second.receiver; });
     if (picture.isNull()) {
-        m_undrawable.insert(resource); // the waiters show the enlarged bitmap instead
+        failed();
     } else {
-        // Converted in place: the drawing's buffer becomes the one every control shares.
-        HeldPicture delivered = m_kept.put(key, QPixmap::fromImage(std::move(picture)));
+        // Converted in place: the made buffer becomes the one every control shares.
+        HeldPicture delivered = shelf.put(key, QPixmap::fromImage(std::move(picture)));
         for (auto& [receiver, asked] : m_asked)
             if (asked.key == key)
-                asked.drawn = m_kept.take(key);
+                asked.drawn = shelf.take(key);
     }
     if (node.empty())
         return;

@@ -40,6 +40,13 @@ public:
     // is there (or when it turned out to have no drawing), unless `receiver` is gone by then.
     HeldPicture find(const std::string& resource, QSize pixels, QObject* receiver, std::function<void()> ready);
 
+    // As find, for a picture made by `job` instead of a drawing (the stored picture scaled to
+    // another size), kept on `shelf` under `key`: made on the worker, so that a zoom step paints
+    // at once from what is on screen. A job that comes back null is not run again for that key.
+    HeldPicture make(PictureShelf& shelf, const QString& key, std::function<QImage()> job, QObject* receiver,
+                     std::function<void()> ready);
+    bool makes(const QString& key) const { return !m_failed.contains(key); }
+
     // The receiver asks for nothing any more: what was drawn for it and not picked up is let go.
     void forget(const QObject* receiver);
 
@@ -71,13 +78,16 @@ private:
         QString key;
         HeldPicture drawn;
     };
-    void deliver(const QString& key, const std::string& resource, QImage picture);
+    HeldPicture request(PictureShelf& shelf, const QString& key, std::function<QImage()> job, QObject* receiver,
+                        std::function<void()> ready, std::function<void()> failed);
+    void deliver(PictureShelf& shelf, const QString& key, QImage picture, const std::function<void()>& failed);
 
     PictureDrawing m_drawing;
     PictureShelf m_kept{unshownBudgetBytes};
     std::map<const QObject*, Asked> m_asked;
     std::map<QString, std::vector<Waiter>> m_pending;
     std::set<std::string> m_undrawable; // no drawing of it: asked once
+    std::set<QString> m_failed;         // made pictures that came back null
     QThreadPool m_workers;
 };
 

@@ -69,22 +69,38 @@ void ShownPicture::show(QSize device, const std::string& resource, const QImage*
     if (!m_held.isNull() && m_device == device && !m_standIn)
         return;
     const std::string source = own ? pictureSource(*own).toStdString() : resource;
+    auto repaint = [control = m_control] {
+        if (auto* w = qobject_cast<QWidget*>(control.data()))
+            w->update();
+    };
     if (sharper && m_sharp && m_sharp->draws(source, device)) {
-        QPointer<QObject> control = m_control;
-        HeldPicture drawn = m_sharp->find(source, device, m_control, [control] {
-            if (auto* w = qobject_cast<QWidget*>(control.data()))
-                w->update();
-        });
-        if (!drawn.isNull()) {
-            m_held = std::move(drawn); // the drawing's own pixels, shared with every control showing them
-            m_standIn = false;
-        } else {
-            if (m_held.isNull()) // nothing on screen yet: the stored pixels stand in
-                m_held = own ? HeldPicture(QPixmap::fromImage(*own)) : shownPicture(resource, {}, std::move(decoded));
-            m_standIn = true;
+        if (HeldPicture drawn = m_sharp->find(source, device, m_control, repaint); !drawn.isNull())
+            return hold(std::move(drawn), device); // the drawing's own pixels, shared with every control showing them
+        if (m_held.isNull()) // nothing on screen yet: the stored pixels stand in
+            m_held = own ? HeldPicture(QPixmap::fromImage(*own)) : shownPicture(resource, {}, std::move(decoded));
+        return standIn(device);
+    }
+    // A step to another size of a picture already on screen: scaling the stored picture (and
+    // unpacking it again) would hold up the step, so it is done on the worker meanwhile.
+    if (!own && !m_held.isNull() && m_sharp && device.isValid()) {
+        const QString key = shelfKey(resource, device);
+        if (HeldPicture kept = shown().take(key); !kept.isNull()) {
+            m_sharp->forget(m_control);
+            return hold(std::move(kept), device);
         }
-        m_device = device;
-        return;
+        if (m_sharp->makes(key)) {
+            HeldPicture scaled = m_sharp->make(
+                shown(), key,
+                [resource, device]() -> QImage {
+                    try {
+                        return decodePicture(resource).scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                    } catch (const std::exception&) { // shown here as it is, the decode's fault reported on this side
+                        return {};
+                    }
+                },
+                m_control, repaint);
+            return scaled.isNull() ? standIn(device) : hold(std::move(scaled), device);
+        }
     }
     if (m_sharp)
         m_sharp->forget(m_control);
@@ -95,6 +111,19 @@ void ShownPicture::show(QSize device, const std::string& resource, const QImage*
         m_held = shownPicture(resource, device, std::move(decoded));
     m_device = device;
     m_standIn = false;
+}
+
+void ShownPicture::hold(HeldPicture picture, QSize device)
+{
+    m_held = std::move(picture);
+    m_device = device;
+    m_standIn = false;
+}
+
+void ShownPicture::standIn(QSize device)
+{
+    m_device = device;
+    m_standIn = true;
 }
 
 void ShownPicture::draw(QPainter& painter, QPoint at) const

@@ -35,8 +35,9 @@ qint64 recentlyShownBytes(); // of the stored pictures no control shows now
 qreal devicePixelRatioOf(const QPainter& painter);
 
 // What one control shows of a picture: its pixels for the device pixels it covers, held while
-// shown. Where a sharper drawing of that size is coming, what is on screen now stands in, scaled
-// as it is drawn (no smooth scaling on the user-interface thread), until the drawing is there.
+// shown. Where a sharper drawing of a new size is coming, or the stored picture is being scaled
+// to it, what is on screen now stands in, scaled as it is drawn (no smooth scaling on the
+// user-interface thread), until the new pixels are there.
 class ShownPicture {
 public:
     ShownPicture(QObject* control, SharpPictures* sharp) : m_control(control), m_sharp(sharp) {}
@@ -57,6 +58,9 @@ public:
     void reset(); // lets go, also of a drawing asked for
 
 private:
+    void hold(HeldPicture picture, QSize device);
+    void standIn(QSize device); // what is held stands for `device` pixels until they come
+
     QPointer<QObject> m_control;
     QPointer<SharpPictures> m_sharp;
     HeldPicture m_held;

@@ -247,6 +247,51 @@ private slots:
         c.forms.sharpPictures()->waitForDrawing();
     }
 
+    // A step to a new size paints at once from the pixels on screen, drawn scaled (in or out, with
+    // or without a drawing of the picture); the new pixels, made off this thread, then replace
+    // them and are the very pixels of the page opened at that zoom.
+    void aZoomStepPaintsAtOnceFromWhatIsOnScreen_data()
+    {
+        QTest::addColumn<bool>("drawn");
+        QTest::addColumn<double>("from");
+        QTest::addColumn<double>("to");
+        QTest::newRow("out to 75 %") << true << 1.0 << 0.75;
+        QTest::newRow("out from 200 % to 50 %") << true << 2.0 << 0.5;
+        QTest::newRow("in to 150 %, drawn") << true << 1.0 << 1.5;
+        QTest::newRow("in to 200 %, no drawing: the bitmap enlarged") << false << 1.5 << 2.0;
+    }
+    void aZoomStepPaintsAtOnceFromWhatIsOnScreen()
+    {
+        QFETCH(bool, drawn);
+        QFETCH(double, from);
+        QFETCH(double, to);
+        const auto drawing = [&]() -> PictureDrawing {
+            if (!drawn)
+                return [](const std::string&, QSize) { return QImage(); };
+            return coursePictureDrawing();
+        };
+        Runtime c = Runtime::diagram(drawing());
+        c.picture("Diagram", from);
+        auto* image = static_cast<ImageWidget*>(c.forms.window("Diagram")->control("Image1"));
+        const qint64 before = image->shownPixels().cacheKey();
+
+        c.forms.setPageZoom(PageZoom::fixed(to));
+        const QSize device = image->size(); // screen at 100 %
+        const QImage step = image->grab().toImage(); // no event handled: nothing made has come in
+        QCOMPARE(step.size(), device);
+        QCOMPARE(image->shownPixels().cacheKey(), before);
+
+        const QImage expected = Runtime::diagram(drawing()).picture("Diagram", to);
+        QCOMPARE(expected.size(), device);
+
+        c.forms.sharpPictures()->waitForDrawing();
+        settle();
+        const QImage made = image->grab().toImage();
+        QCOMPARE(image->shownPixels().size(), expected.size());
+        QVERIFY(image->shownPixels().cacheKey() != before);
+        QCOMPARE(made, expected);
+    }
+
     // The drawings made for larger sizes are the stored drawings: at the stored size they give
     // the stored pixels.
     void drawnAtTheStoredSizeIsTheStoredPicture()

@@ -2,6 +2,7 @@
 # The benchmark suite, offscreen and under Xvfb with a window manager; prints every figure with
 # its reference and ratio. Not part of the test command's pass/fail.
 #   bash tools/bench.sh [--rounds N] [--cycles N]
+# BENCH_PRESET=werror measures the test build instead of building the default one (same flags).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -13,9 +14,11 @@ for p in xvfb xauth x11-utils openbox qt6-tools-dev libqt6opengl6-dev; do
   break
 done
 
-cmake --preset default >/dev/null
-cmake --build --preset default --target bench_suite servo-course >/dev/null
-suite=./build/tests/bench_suite
+preset="${BENCH_PRESET:-default}"
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset" --target bench_suite servo-course >/dev/null
+dir=build; [ "$preset" = default ] || dir=build-$preset
+suite=./$dir/tests/bench_suite
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
 
 echo "== offscreen"

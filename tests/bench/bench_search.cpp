@@ -10,6 +10,8 @@
 #include "shell/find_window.h"
 #include "shell/search_index.h"
 
+#include "suite/stats.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,27 +22,9 @@
 #include <QMainWindow>
 #include <QTest>
 
-#include <ctime>
-
 using namespace sc;
 
 namespace {
-
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// Mean milliseconds of this thread's processor time over `runs` runs of fn.
-template <class Fn> double meanMs(int runs, Fn fn)
-{
-    const double start = threadCpuMs();
-    for (int i = 0; i < runs; ++i)
-        fn();
-    return (threadCpuMs() - start) / runs;
-}
 
 QStringList tableQueries()
 {
@@ -65,8 +49,8 @@ private slots:
         SearchIndex::course().search(QStringLiteral("Pr45"));
         const double first = double(firstUse.nsecsElapsed()) / 1e6;
         std::vector<WindowDescription> windows;
-        const double describe = meanMs(5, [&] { windows = courseWindows(); });
-        const double build = meanMs(5, [&] { SearchIndex index(windows); });
+        const double describe = bench::meanCpuMs(5, [&] { windows = courseWindows(); });
+        const double build = bench::meanCpuMs(5, [&] { SearchIndex index(windows); });
         qInfo().noquote() << QStringLiteral("index: built in %1 ms (first search, wall clock %2 ms), %3 entries; "
                                             "the window descriptions %4 ms, ratio %5")
                                  .arg(build, 0, 'f', 1).arg(first, 0, 'f', 1).arg(SearchIndex::course().entries().size())
@@ -84,9 +68,9 @@ private slots:
         QFETCH(QString, query);
         const SearchIndex& index = SearchIndex::course();
         std::size_t found = 0;
-        const double search = meanMs(200, [&] { found = index.search(query).size(); });
+        const double search = bench::meanCpuMs(200, [&] { found = index.search(query).size(); });
         int plain = 0;
-        const double scan = meanMs(200, [&] {
+        const double scan = bench::meanCpuMs(200, [&] {
             plain = 0;
             for (const SearchEntry& e : index.entries())
                 plain += e.lines.join(QString()).contains(query, Qt::CaseInsensitive);
@@ -104,11 +88,11 @@ private slots:
         QWidget* find = showFindWindow(forms);
         auto* field = find->findChild<QLineEdit*>(QStringLiteral("findQuery"));
         const QStringList queries = tableQueries();
-        const double typed = meanMs(20, [&] {
+        const double typed = bench::meanCpuMs(20, [&] {
             for (const QString& q : queries)
                 field->setText(q);
         }) / queries.size();
-        const double alone = meanMs(20, [&] {
+        const double alone = bench::meanCpuMs(20, [&] {
             for (const QString& q : queries)
                 SearchIndex::course().search(q);
         }) / queries.size();

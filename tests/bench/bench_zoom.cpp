@@ -2,6 +2,10 @@
 //   rezoom        a page placed again at another zoom and painted (pictures come from the cache
 //                 or stand in enlarged: this is what the learner waits for), against repainting
 //                 the same page unchanged;
+//   firstSteps    every step through the zoom levels on a freshly opened page, up from 100 % to
+//                 400 % and back down to 50 % (the sizes below 100 % not seen before): the step
+//                 to its first paint, the worst against one frame at 60 Hz (16.7 ms) and against
+//                 repainting the page;
 //   drawPicture   a picture drawn afresh at twice its stored size (on the worker thread), against
 //                 drawing it at its stored size;
 //   memory        the resident size with every page open at 200 %, against all open at 100 %.
@@ -9,14 +13,15 @@
 #include "shell/course.h"
 #include "pages/page_lifecycle.h"
 #include "shell/page_table.h"
+#include "shell/zoom_levels.h"
 #include "artwork/artwork.h"
+
+#include "suite/stats.h"
 
 #include <QApplication>
 #include <QFile>
 #include <QMainWindow>
 #include <QTest>
-
-#include <ctime>
 
 using namespace sc;
 
@@ -38,23 +43,6 @@ void settle()
 {
     for (int i = 0; i < 3; ++i)
         QApplication::processEvents();
-}
-
-double threadCpuMs()
-{
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
-}
-
-// Mean milliseconds of this thread's processor time over `runs` runs of fn: what the user-interface
-// thread spends, which a busy machine does not inflate as it does the wall clock.
-template <class Fn> double meanMs(int runs, Fn fn)
-{
-    const double start = threadCpuMs();
-    for (int i = 0; i < runs; ++i)
-        fn();
-    return (threadCpuMs() - start) / runs;
 }
 
 long residentKb()
@@ -87,9 +75,9 @@ private slots:
                 c.main->grab();
                 c.forms.sharpPictures()->waitForDrawing();
             }
-            const double repaint = meanMs(10, [&] { c.main->grab(); });
+            const double repaint = bench::meanCpuMs(10, [&] { c.main->grab(); });
             bool large = false;
-            const double rezoom = meanMs(10, [&] {
+            const double rezoom = bench::meanCpuMs(10, [&] {
                 large = !large;
                 c.forms.setPageZoom(PageZoom::fixed(large ? 2.0 : 1.0));
                 c.main->grab();
@@ -100,6 +88,50 @@ private slots:
             rows << QStringLiteral("%1: rezoom %2 ms, repaint %3 ms, ratio %4")
                         .arg(QString::fromUtf8(row.page.data(), row.page.size()))
                         .arg(rezoom, 0, 'f', 2).arg(repaint, 0, 'f', 2).arg(rezoom / repaint, 0, 'f', 1);
+        }
+        for (const auto& r : rows)
+            qInfo().noquote() << r;
+    }
+
+    void firstSteps()
+    {
+        QStringList rows;
+        for (const auto& row : pageTable) {
+            Course c; // a fresh course for each page: no picture size cached from another
+            const std::string page(row.page);
+            openPage(c.forms, page);
+            c.main->grab();
+            settle();
+            const double repaint = bench::meanCpuMs(5, [&] { c.main->grab(); });
+            std::vector<int> levels;
+            for (int z : zoomLevels)
+                if (z > 100)
+                    levels.push_back(z);
+            for (auto z = zoomLevels.rbegin(); z != zoomLevels.rend(); ++z)
+                if (*z < 400)
+                    levels.push_back(*z);
+            double worst = 0;
+            int worstLevel = 0;
+            for (int level : levels) {
+                const double step = bench::meanCpuMs(1, [&] {
+                    c.forms.setPageZoom(PageZoom::fixed(level / 100.0));
+                    c.main->grab();
+                });
+                if (step > worst) {
+                    worst = step;
+                    worstLevel = level;
+                }
+                // The sharp drawings and scaled pictures come in before the next step, as they
+                // would while the learner looks.
+                c.forms.sharpPictures()->waitForDrawing();
+                settle();
+            }
+            closePage(c.forms, page);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            rows << QStringLiteral("%1: worst first step %2 ms (to %3 %), %4x a frame, %5x repainting (%6 ms)")
+                        .arg(QString::fromUtf8(row.page.data(), row.page.size()))
+                        .arg(worst, 0, 'f', 2).arg(worstLevel).arg(worst / (1000.0 / 60), 0, 'f', 2)
+                        .arg(worst / repaint, 0, 'f', 1).arg(repaint, 0, 'f', 2);
         }
         for (const auto& r : rows)
             qInfo().noquote() << r;
@@ -116,8 +148,8 @@ private slots:
         QFETCH(QString, file);
         const auto all = allArtwork();
         const Artwork& art = *findArtwork(all, file.toStdString());
-        const double stored = meanMs(3, [&] { art.draw(); });
-        const double twice = meanMs(3, [&] { drawArtworkAt(art, art.size * 2); });
+        const double stored = bench::meanCpuMs(3, [&] { art.draw(); });
+        const double twice = bench::meanCpuMs(3, [&] { drawArtworkAt(art, art.size * 2); });
         qInfo().noquote() << QStringLiteral("%1: at 200 % %2 ms, stored size %3 ms, ratio %4")
                                  .arg(file).arg(twice, 0, 'f', 1).arg(stored, 0, 'f', 1).arg(twice / stored, 0, 'f', 1);
     }

@@ -48,6 +48,15 @@ inline double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) 
 double threadCpuMs();
 double processCpuMs();
 
+// Mean milliseconds of this thread's processor time over `runs` runs of fn.
+template <class Fn> double meanCpuMs(int runs, Fn fn)
+{
+    const double start = threadCpuMs();
+    for (int i = 0; i < runs; ++i)
+        fn();
+    return (threadCpuMs() - start) / runs;
+}
+
 // Wall and CPU time from construction.
 class Stopwatch {
 public:
