@@ -175,6 +175,7 @@ LiveWindow* Forms::load(std::string_view name)
     LiveWindow* raw = live.get();
     m_loaded.emplace(d->name, std::move(live));
     m_loadOrder.push_back(d->name);
+    emit windowLoaded(raw);
     raise(d->name, "Form_Load");
     return raw;
 }

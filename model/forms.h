@@ -84,6 +84,8 @@ signals:
     // The main window's unload has begun: the program's end is under way (its pages close first).
     void programEnding();
     void programEnded();
+    // A window was built, before its Form_Load: where the shell puts its keys on it.
+    void windowLoaded(sc::LiveWindow* window);
 
 private:
     const Handler* handler(std::string_view window, std::string_view name) const;

@@ -4,10 +4,67 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QPointer>
 #include <QScrollBar>
 #include <QWheelEvent>
 
 namespace sc {
+
+namespace {
+
+ZoomWheel& zoomWheel()
+{
+    static ZoomWheel wheel;
+    return wheel;
+}
+
+} // namespace
+
+void setZoomWheel(ZoomWheel wheel)
+{
+    zoomWheel() = std::move(wheel);
+}
+
+// The wheel wherever it turns: one filter for the application, not one per page. Controls keep
+// their mouse events from the page (a click on a control is no click on the page), and Qt stops
+// the wheel with them, so only a filter sees the wheel over a control; Ctrl with the wheel is the
+// zoom's anywhere it wants it, over a control too.
+class PageWheel : public QObject {
+public:
+    static void install()
+    {
+        static QPointer<PageWheel> one;
+        if (!one && qApp)
+            one = new PageWheel(qApp);
+    }
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* e) override
+    {
+        if (e->type() != QEvent::Wheel)
+            return false;
+        auto* over = qobject_cast<QWidget*>(receiver);
+        if (!over)
+            return false;
+        auto* wheel = static_cast<QWheelEvent*>(e);
+        if (zoomWheel() && zoomWheel()(over, *wheel))
+            return true;
+        if (wheel->modifiers() & Qt::ControlModifier)
+            return false;
+        // The page's own background passes the wheel on to its frame by itself.
+        for (QWidget* w = over->parentWidget(); w; w = w->parentWidget())
+            if (auto* viewport = dynamic_cast<PageViewport*>(w)) {
+                if (!viewport->widget() || over == viewport->widget() || !viewport->widget()->isAncestorOf(over))
+                    return false;
+                viewport->wheelEvent(wheel);
+                return true;
+            }
+        return false;
+    }
+
+private:
+    explicit PageWheel(QObject* app) : QObject(app) { app->installEventFilter(this); }
+};
 
 PageViewport::PageViewport(QSize reach, QSize whole, int dpi, double factor, std::function<void(double)> relayout)
     : m_reach(reach), m_whole(whole), m_dpi(dpi), m_relayout(std::move(relayout)), m_zoom(PageZoom::fixed(factor)), m_factor(factor)
@@ -25,21 +82,7 @@ PageViewport::PageViewport(QSize reach, QSize whole, int dpi, double factor, std
         if (was && now && widget() && widget()->isAncestorOf(was) && widget()->isAncestorOf(now))
             ensureWidgetVisible(now, 8, 8);
     });
-    // Controls keep their mouse events from the page (a click on a control is no click on the
-    // page), and Qt stops the wheel with them: the wheel over a control scrolls the page here.
-    qApp->installEventFilter(this);
-}
-
-bool PageViewport::eventFilter(QObject* receiver, QEvent* e)
-{
-    if (e->type() != QEvent::Wheel || !widget())
-        return false;
-    auto* w = qobject_cast<QWidget*>(receiver);
-    // Ctrl+wheel is the zoom's; the page's own background passes the wheel on by itself.
-    if (!w || w == widget() || !widget()->isAncestorOf(w) || (static_cast<QWheelEvent*>(e)->modifiers() & Qt::ControlModifier))
-        return false;
-    wheelEvent(static_cast<QWheelEvent*>(e));
-    return true;
+    PageWheel::install();
 }
 
 QSize PageViewport::pixels(QSize twips, double factor) const

@@ -5,7 +5,8 @@
 //   Shift+PageUp / Shift+PageDown  a page left or right
 //   Ctrl+Home / Ctrl+End           the top-left / bottom-right corner
 // (The arrows stay with the option groups.) A control that takes the focus is scrolled into view.
-// The wheel scrolls wherever the pointer is on the page, over its controls too.
+// The wheel scrolls wherever the pointer is on the page, over its controls too (one application-wide
+// filter for every page).
 #pragma once
 
 #include "model/page_zoom.h"
@@ -17,7 +18,16 @@
 
 namespace sc {
 
+class PageWheel;
+
+// Ctrl with the wheel, anywhere in the application: returns whether it took the turn. Set by
+// whoever zooms the pages; an empty one clears it.
+using ZoomWheel = std::function<bool(QWidget* over, const QWheelEvent& wheel)>;
+void setZoomWheel(ZoomWheel wheel);
+
 class PageViewport : public QScrollArea {
+    friend class PageWheel;
+
 public:
     // reach: how far the controls reach from the client area's origin; whole: the controls and the
     // client area, which fit shows; both in twips. `relayout` places the controls at a new factor,
@@ -34,7 +44,6 @@ public:
     void showOrigin();
 
 protected:
-    bool eventFilter(QObject* receiver, QEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
 

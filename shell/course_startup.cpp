@@ -28,9 +28,9 @@ RunningCourse::RunningCourse(QApplication& app)
     app.setWindowIcon(courseIcon());
     applyMenuFont();
     installToolkitChinese(app);
-    installHelpKey(app);
     m_forms = std::make_unique<Forms>(courseWindows());
     bindCourse(*m_forms);
+    installHelpKey(*m_forms);
     installFindKey(*m_forms);
     rememberMainWindowPlacement(*m_forms);
     m_zoomKeys = std::make_unique<ZoomKeys>(*m_forms, m_settings);

@@ -2,9 +2,11 @@
 
 #include "model/forms.h"
 #include "shell/found_place.h"
+#include "shell/key_table.h"
 #include "shell/search_index.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
@@ -198,28 +200,6 @@ private:
     std::vector<SearchResult> m_found;
 };
 
-class FindKey : public QObject {
-public:
-    FindKey(Forms& forms, QObject* parent) : QObject(parent), m_forms(forms) {}
-
-protected:
-    // In the main window and its pages, and in the find window itself (which selects its query).
-    bool eventFilter(QObject* receiver, QEvent* e) override
-    {
-        if (e->type() != QEvent::KeyPress || !static_cast<QKeyEvent*>(e)->matches(QKeySequence::Find))
-            return false;
-        auto* widget = qobject_cast<QWidget*>(receiver);
-        QMainWindow* main = m_forms.mainWindow();
-        if (!widget || !main || (widget->window() != main && widget->window()->objectName() != findWindowName))
-            return false;
-        showFindWindow(m_forms);
-        return true;
-    }
-
-private:
-    Forms& m_forms;
-};
-
 } // namespace
 
 QWidget* showFindWindow(Forms& forms)
@@ -228,15 +208,24 @@ QWidget* showFindWindow(Forms& forms)
     if (!main)
         return nullptr;
     auto* window = static_cast<FindWindow*>(main->findChild<QDialog*>(findWindowName, Qt::FindDirectChildrenOnly));
-    if (!window)
+    if (!window) {
         window = new FindWindow(forms, main);
+        // Ctrl+F in the find window itself selects its query.
+        if (auto* find = main->findChild<QAction*>(QStringLiteral("find"), Qt::FindDirectChildrenOnly))
+            window->addAction(find);
+    }
     window->bringBack();
     return window;
 }
 
 void installFindKey(Forms& forms)
 {
-    qApp->installEventFilter(new FindKey(forms, &forms));
+    QObject::connect(&forms, &Forms::windowLoaded, &forms, [&forms](LiveWindow* window) {
+        if (window->description().kind != WindowKind::MDIForm)
+            return;
+        QObject::connect(keyAction("find", window->frame(), window->frame()), &QAction::triggered, &forms,
+                         [&forms] { showFindWindow(forms); });
+    });
 }
 
 } // namespace sc

@@ -1,7 +1,9 @@
 #include "shell/keyboard_access.h"
 
 #include "model/forms.h"
+#include "shell/key_table.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -14,8 +16,9 @@ namespace sc {
 
 namespace {
 
-// Keys of one window: the filter watches the whole application, because the key goes to the
-// control with the focus, and it dies with the window it serves.
+// The title screen's keys. They act before there is a main window, on a window that has no
+// control to take the focus, where a shortcut would need an active window to belong to; so
+// the filter watches the whole application for keys that reach the title screen, and dies with it.
 class WindowKeys : public QObject {
 public:
     WindowKeys(QWidget* window, std::function<bool(const QKeyEvent&)> act) : QObject(window), m_window(window), m_act(std::move(act))
@@ -89,16 +92,13 @@ void keyboardMenu(QMainWindow* main)
     auto* style = new MenuBarFocusStyle(QApplication::style()->name());
     style->setParent(bar);
     bar->setStyle(style);
-    new WindowKeys(main, [bar](const QKeyEvent& key) {
-        if (key.key() != Qt::Key_F10 || !plain(key))
-            return false;
+    QObject::connect(keyAction("menu", main, bar), &QAction::triggered, bar, [bar] {
         for (QAction* item : bar->actions())
             if (item->menu() && item->isVisible()) {
                 bar->setFocus(Qt::ShortcutFocusReason);
                 bar->setActiveAction(item);
-                return true;
+                return;
             }
-        return false;
     });
 }
 

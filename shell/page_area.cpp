@@ -1,11 +1,15 @@
 #include "shell/page_area.h"
 
-#include <QApplication>
-#include <QKeyEvent>
+#include "shell/key_table.h"
+
+#include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace sc {
 
@@ -13,38 +17,13 @@ namespace {
 
 class PageArea : public QObject {
 public:
-    PageArea(QWidget* mainFrame, QMdiArea* area) : QObject(mainFrame), m_main(mainFrame), m_area(area)
+    PageArea(QWidget* mainFrame, QMdiArea* area) : QObject(mainFrame), m_area(area)
     {
-        qApp->installEventFilter(this);
         connect(area, &QMdiArea::subWindowActivated, this, &PageArea::activated);
-    }
-
-protected:
-    // Qt binds Ctrl+F4 (and Ctrl+W) on some platforms (the page window menu's Close) and not on others, and
-    // two bindings of one key cancel each other out. So the keys are claimed before Qt's
-    // shortcut lookup runs: the ShortcutOverride is accepted, then the key press acts.
-    bool eventFilter(QObject* receiver, QEvent* e) override
-    {
-        if (e->type() != QEvent::ShortcutOverride && e->type() != QEvent::KeyPress)
-            return false;
-        auto* widget = qobject_cast<QWidget*>(receiver);
-        if (!widget || widget->window() != m_main || !m_area)
-            return false;
-        const auto* key = static_cast<QKeyEvent*>(e);
-        if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::ControlModifier)
-            return false;
-        if (key->key() != Qt::Key_F4 && key->key() != Qt::Key_W && key->key() != Qt::Key_F6)
-            return false;
-        if (e->type() == QEvent::ShortcutOverride) {
-            e->accept();
-            return true;
-        }
         // The close goes through the page's own close box, so the page runs its closing.
-        if (key->key() == Qt::Key_F6)
-            m_area->activateNextSubWindow();
-        else
-            m_area->closeActiveSubWindow();
-        return true;
+        m_close = keyAction("close-page", mainFrame, this);
+        connect(m_close, &QAction::triggered, area, &QMdiArea::closeActiveSubWindow);
+        connect(keyAction("next-page", mainFrame, this), &QAction::triggered, area, &QMdiArea::activateNextSubWindow);
     }
 
 private:
@@ -58,6 +37,7 @@ private:
         m_front = now;
         if (!now)
             return;
+        keepCloseKeysToTheArea(now);
         // The first activation of a page comes from its own Show, which is maximizing it right
         // now: maximizing it from here as well would lay the page out and paint it twice.
         if (!now->property(shownBefore).toBool()) {
@@ -68,9 +48,20 @@ private:
             now->showMaximized();
     }
 
+    // A page's window menu binds the standard Close too, acting only while the focus is inside
+    // that page; two bindings of one key cancel each other out. The area's action closes the
+    // front page wherever the focus is in the main window, so the page's menu item lets go of it.
+    void keepCloseKeysToTheArea(QMdiSubWindow* page) const
+    {
+        if (QMenu* menu = page->systemMenu())
+            for (QAction* item : menu->actions())
+                if (std::ranges::any_of(item->shortcuts(), [this](const QKeySequence& key) { return m_close->shortcuts().contains(key); }))
+                    item->setShortcuts(QList<QKeySequence>());
+    }
+
     static constexpr const char* shownBefore = "pageAreaShownBefore";
-    QWidget* m_main;
     QPointer<QMdiArea> m_area;
+    QAction* m_close;
     QPointer<QMdiSubWindow> m_front;
     bool m_frontWasMaximized = false;
 };

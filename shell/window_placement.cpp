@@ -23,7 +23,13 @@ class PlacementKeeper : public QObject {
 public:
     PlacementKeeper(Forms& forms, const QString& file) : QObject(&forms), m_forms(forms), m_file(file)
     {
-        qApp->installEventFilter(this);
+        // On the main window itself as it loads: no need to watch the whole application.
+        if (QMainWindow* main = forms.mainWindow())
+            main->installEventFilter(this);
+        connect(&forms, &Forms::windowLoaded, this, [this](LiveWindow* window) {
+            if (window->description().kind == WindowKind::MDIForm)
+                window->frame()->installEventFilter(this);
+        });
         forms.bind("MDIForm1", "Form_Unload", [this](Event& e) { save(e.window.frame()); });
     }
 
@@ -33,7 +39,7 @@ protected:
     bool eventFilter(QObject* receiver, QEvent* e) override
     {
         if (e->type() == QEvent::Show && receiver == m_forms.mainWindow()) {
-            qApp->removeEventFilter(this);
+            receiver->removeEventFilter(this);
             restore(m_forms.mainWindow());
         }
         return false;

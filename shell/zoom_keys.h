@@ -1,7 +1,5 @@
-// The learner's keys for the page zoom, and the setting that keeps the zoom between runs:
-//   Ctrl+= or Ctrl++   one step larger          Ctrl+-   one step smaller
-//   Ctrl+0             the stored size          Ctrl+9   fit the whole page into the page area
-//   Ctrl+wheel         a step per notch
+// The learner's keys for the page zoom (the key table's zoom actions on the main window), Ctrl
+// with the wheel a step per notch, and the setting that keeps the zoom between runs.
 // No menu item: the menu bar is the course's table of contents.
 #pragma once
 
@@ -10,6 +8,7 @@
 #include <QObject>
 
 class QSettings;
+class QWheelEvent;
 
 namespace sc {
 
@@ -24,10 +23,9 @@ public:
     void resetZoom();
     void fitZoom();
 
-protected:
-    bool eventFilter(QObject* receiver, QEvent* e) override;
-
 private:
+    void addKeys(QWidget* main);
+    bool turn(QWidget* over, const QWheelEvent& wheel);
     void choose(const PageZoom& zoom);
     Forms& m_forms;
     QSettings& m_settings;

@@ -37,6 +37,9 @@ struct Course {
     QMainWindow* openMain()
     {
         forms.show("MDIForm1");
+        // Keys reach an active window only; its shortcuts wait for that too.
+        if (!QTest::qWaitForWindowActive(forms.mainWindow()))
+            qWarning("the main window did not become active");
         return forms.mainWindow();
     }
     sc::test::ManualClock clock;

@@ -11,6 +11,7 @@
 #include "tools/course_tool/web_export.h"
 
 #include "shell/course.h"
+#include "shell/key_table.h"
 #include "shell/menu_font.h"
 #include "shell/startup_environment.h"
 #include "shell/toolkit_language.h"
@@ -35,6 +36,8 @@ const QString description = QStringLiteral(
     "Commands:\n"
     "  list                                   every window with its caption, one a line\n"
     "  dump                                   every window description as JSON\n"
+    "  keys                                   every key of the course as JSON (key, standard, where,\n"
+    "                                         action, zh, en)\n"
     "  render PAGE OUT.png [--size WxH] [--zoom PERCENT|fit] [--scale FACTOR] [--click CONTROL]...\n"
     "                                         one window (a page opens in the main window), after\n"
     "                                         clicking the controls in turn, e.g. --click 'Option1(3)'\n"
@@ -137,7 +140,7 @@ int main(int argc, char** argv)
     const QCommandLineOption zip(QStringLiteral("zip"), QStringLiteral("web --scorm: also write the package's zip."), QStringLiteral("FILE"));
     const QCommandLineOption json(QStringLiteral("json"), QStringLiteral("search: the results as JSON."));
     parser.addOptions({help, version, size, zoom, scale, click, all, scenario, force, scorm, zip, json});
-    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("list, dump, render, pictures, icons, export-ui, state, web or search."));
+    parser.addPositionalArgument(QStringLiteral("command"), QStringLiteral("list, dump, keys, render, pictures, icons, export-ui, state, web or search."));
     parser.addPositionalArgument(QStringLiteral("arguments"), QStringLiteral("What the command works on."), QStringLiteral("[arguments...]"));
 
     if (!parser.parse(app.arguments())) {
@@ -207,6 +210,11 @@ int main(int argc, char** argv)
         if (auto r = takes(0, "no arguments"))
             return *r;
         return print(windowList());
+    }
+    if (command == QLatin1String("keys")) {
+        if (auto r = takes(0, "no arguments"))
+            return *r;
+        return print(sc::courseKeysJson());
     }
     if (command == QLatin1String("dump")) {
         if (auto r = takes(0, "no arguments"))
