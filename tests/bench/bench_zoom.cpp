@@ -5,7 +5,7 @@
 //   firstSteps    every step through the zoom levels on a freshly opened page, up from 100 % to
 //                 400 % and back down to 50 % (the sizes below 100 % not seen before): the step
 //                 to its first paint, the worst against one frame at 60 Hz (16.7 ms) and against
-//                 repainting the page;
+//                 repainting the page at 100 % and at that zoom;
 //   drawPicture   a picture drawn afresh at twice its stored size (on the worker thread), against
 //                 drawing it at its stored size;
 //   memory        the resident size with every page open at 200 %, against all open at 100 %.
@@ -110,28 +110,29 @@ private slots:
             for (auto z = zoomLevels.rbegin(); z != zoomLevels.rend(); ++z)
                 if (*z < 400)
                     levels.push_back(*z);
-            double worst = 0;
+            double worst = 0, worstAgain = 0;
             int worstLevel = 0;
             for (int level : levels) {
                 const double step = bench::meanCpuMs(1, [&] {
                     c.forms.setPageZoom(PageZoom::fixed(level / 100.0));
                     c.main->grab();
                 });
-                if (step > worst) {
-                    worst = step;
-                    worstLevel = level;
-                }
                 // The sharp drawings and scaled pictures come in before the next step, as they
                 // would while the learner looks.
                 c.forms.sharpPictures()->waitForDrawing();
                 settle();
+                if (step > worst) {
+                    worst = step;
+                    worstLevel = level;
+                    worstAgain = bench::meanCpuMs(3, [&] { c.main->grab(); }); // the same zoom painted again
+                }
             }
             closePage(c.forms, page);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            rows << QStringLiteral("%1: worst first step %2 ms (to %3 %), %4x a frame, %5x repainting (%6 ms)")
+            rows << QStringLiteral("%1: worst first step %2 ms (to %3 %), %4x a frame; repainting at 100 % %5 ms, at %3 % %6 ms")
                         .arg(QString::fromUtf8(row.page.data(), row.page.size()))
                         .arg(worst, 0, 'f', 2).arg(worstLevel).arg(worst / (1000.0 / 60), 0, 'f', 2)
-                        .arg(worst / repaint, 0, 'f', 1).arg(repaint, 0, 'f', 2);
+                        .arg(repaint, 0, 'f', 2).arg(worstAgain, 0, 'f', 2);
         }
         for (const auto& r : rows)
             qInfo().noquote() << r;
