@@ -5,6 +5,7 @@
 #include "shell/window_placement.h"
 #include "shell/zoom_keys.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
@@ -15,6 +16,7 @@
 #include <QTest>
 
 #include <cstdio>
+#include <limits>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -49,6 +51,19 @@ QByteArray geometryOf(QRect r, bool maximized = false)
     if (maximized)
         w.setWindowState(Qt::WindowMaximized);
     return w.saveGeometry();
+}
+
+// A saved geometry whose three rectangles (the frame's, the normal one and the window's) have
+// these corners (left, top, right, bottom), where the toolkit's format 3.x stores them.
+QByteArray withCorners(int x1, int y1, int x2, int y2)
+{
+    QByteArray saved = geometryOf(QRect(100, 100, 400, 300));
+    Q_ASSERT(saved.size() == 66);
+    QByteArray corners;
+    QDataStream(&corners, QIODevice::WriteOnly) << qint32(x1) << qint32(y1) << qint32(x2) << qint32(y2);
+    for (const int at : {8, 24, 50})
+        saved.replace(at, corners.size(), corners);
+    return saved;
 }
 
 // Wholly on the screen's available area, or filling it.
@@ -158,6 +173,13 @@ private slots:
         QTest::newRow("wider and lower than the screen") << settingsWith(geometryOf(QRect(300, 300, 1200, 900))) << false;
         QTest::newRow("the last pixel row") << settingsWith(geometryOf(QRect(0, 799, 500, 400))) << false;
         QTest::newRow("smaller than the window can be") << settingsWith(geometryOf(QRect(790, 790, 10, 10))) << false;
+        // Corners no window can have, written into a saved geometry by hand: no arithmetic on
+        // them may overflow (the sanitizer build checks).
+        constexpr int lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+        QTest::newRow("corners at the ends of int") << settingsWith(withCorners(lo, lo, hi, hi)) << false;
+        QTest::newRow("corners inverted at the ends") << settingsWith(withCorners(hi, hi, lo, lo)) << false;
+        QTest::newRow("near the largest int") << settingsWith(withCorners(hi - 100, hi - 100, hi, hi)) << false;
+        QTest::newRow("on screen, reaching the largest int") << settingsWith(withCorners(10, 10, hi, hi)) << false;
     }
 
     void unusableSettings()
