@@ -280,6 +280,12 @@ private slots:
         QVERIFY2(r.errLines().value(0).startsWith(QLatin1String("servo-course-tool: MDIForm1 cannot be shown at 1x1: it takes ")),
                  r.err.constData());
         QVERIFY(!QFile::exists(tiny));
+        // A window without a title bar takes any size, but not less than a pixel.
+        r = run(tool, {QStringLiteral("render"), QStringLiteral("show1"), tiny, QStringLiteral("--size"), QStringLiteral("4096x1"),
+                       QStringLiteral("--scale"), QStringLiteral("4")});
+        QCOMPARE(r.status, 1);
+        QCOMPARE(r.errLines(), QStringList{u"servo-course-tool: the size 4096x1 is less than one pixel at scale 4"_qs});
+        QVERIFY(!QFile::exists(tiny));
 
         // The bounds of zoom and scale are taken; --size counts the screen's device pixels.
         for (const QStringList& look : {QStringList{"--zoom", "25", "--scale", "0.5"}, QStringList{"--zoom", "800", "--scale", "4"},

@@ -91,6 +91,12 @@ QImage renderPage(const RenderRequest& request, QString* error)
     bindCourse(forms);
     forms.setPageZoom(request.zoom);
     const QSize logical = (QSizeF(request.size) / request.scale).toSize();
+    // A side of a pixel or two at a scale above 1 leaves the window no pixel to be laid out in.
+    if (logical.isEmpty()) {
+        *error = QStringLiteral("the size %1x%2 is less than one pixel at scale %3")
+                     .arg(request.size.width()).arg(request.size.height()).arg(request.scale);
+        return {};
+    }
     const std::string page = request.page.toStdString();
     const WindowDescription* d = forms.description(page);
     if (!d) {
