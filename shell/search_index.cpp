@@ -3,7 +3,6 @@
 #include "model/control_kinds.h"
 #include "model/label_layout.h"
 #include "model/picture_words.h"
-#include "model/window_metrics.h"
 #include "shell/course.h"
 
 #include <QJsonArray>
@@ -44,11 +43,9 @@ QStringList pictureLines(const PictureWords& words)
 // option, a check box or a frame reads as one line.
 QStringList captionLinesOf(const Control& c)
 {
-    const QString caption = QString::fromStdString(c.caption);
-    if (controlKind(c.kind).role != QAccessible::StaticText)
-        return {normaliseBreaks(caption).replace(QChar(QChar::LineSeparator), QLatin1Char(' '))};
-    const WindowMetrics metrics(96, 1.0);
-    return captionLines(caption, metrics.font(c.font.value_or(Font{})), metrics.rect(c.left, c.top, c.width, c.height).width());
+    if (controlKind(c.kind).role == QAccessible::StaticText)
+        return labelLines(c); // the lines the label shows, as the renderer and the exporters set them
+    return {normaliseBreaks(QString::fromStdString(c.caption)).replace(QChar(QChar::LineSeparator), QLatin1Char(' '))};
 }
 
 struct Placed {
