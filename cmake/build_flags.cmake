@@ -1,7 +1,9 @@
 # Flags every target of the course is built with; included before any target is defined.
 
-# The version the programs report (--version, the help window) is the project's.
-add_compile_definitions(SERVO_COURSE_VERSION="${PROJECT_VERSION}")
+# The version the programs report, in a generated header: a target that shows it links servo_version.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/servo_version.h.in ${CMAKE_BINARY_DIR}/generated/servo_version.h @ONLY)
+add_library(servo_version INTERFACE)
+target_include_directories(servo_version INTERFACE ${CMAKE_BINARY_DIR}/generated)
 
 # Hardened like Debian's own packages (dpkg-buildflags with hardening=+all): position-independent
 # executables, stack protector, full RELRO with immediate binding, fortified libc calls.

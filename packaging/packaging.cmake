@@ -108,7 +108,7 @@ include(CPack)
 
 # Debian's own checkers over the packages as built (not for the sanitizer build, which is
 # never packaged).
-if(NOT SERVO_SANITIZE)
+if(BUILD_TESTING AND NOT SERVO_SANITIZE)
   enable_testing()
   set(packages_dir ${CMAKE_CURRENT_BINARY_DIR}/packages)
   add_test(NAME packaging_build_debs

@@ -1,5 +1,7 @@
 #include "shell/command_line.h"
 
+#include "servo_version.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QStringList>

@@ -1,6 +1,7 @@
 // Both programs as a user runs them: what --help, --version and wrong command lines answer, what
 // happens without a usable display, and that no failed write is reported as success.
 #include "shell/course.h"
+#include "servo_version.h"
 
 #include <QDir>
 #include <QDirIterator>

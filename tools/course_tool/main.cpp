@@ -15,6 +15,7 @@
 #include "shell/menu_font.h"
 #include "shell/startup_environment.h"
 #include "shell/toolkit_language.h"
+#include "servo_version.h"
 
 #include <QApplication>
 #include <QCommandLineParser>

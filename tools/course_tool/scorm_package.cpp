@@ -4,6 +4,7 @@
 #include "tools/course_tool/scorm_zip.h"
 
 #include "shell/course.h"
+#include "servo_version.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -13,6 +13,7 @@
 #include "shell/menu_font.h"
 #include "shell/page_table.h"
 #include "shell/search_index.h"
+#include "servo_version.h"
 
 #include <QApplication>
 #include <QFontInfo>
