@@ -3,7 +3,9 @@
 #include "tools/course_tool/web_behaviours.h"
 #include "tools/course_tool/web_export.h"
 #include "tools/course_tool/web_reading_order.h"
+#include "tools/course_tool/web_pictures.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -170,6 +172,75 @@ private slots:
         QCOMPARE(listed, found);
     }
 
+    // What a learner downloads, all of it: the budget the site is made to fit.
+    void siteFitsItsBudget()
+    {
+        qint64 bytes = 0;
+        QDirIterator it(m_site, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            bytes += QFileInfo(it.next()).size();
+        QVERIFY2(bytes <= 1500 * 1000, qPrintable(QStringLiteral("the site is %1 bytes").arg(bytes)));
+    }
+
+    // Packed again, a PNG shows the same pixels and is never larger; what is not a whole PNG
+    // comes back as it was.
+    void picturesPackedAgainKeepTheirPixels_data()
+    {
+        QTest::addColumn<QImage>("image");
+        QImage drawing(300, 200, QImage::Format_Indexed8);
+        drawing.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0), qRgb(255, 0, 0)});
+        for (int y = 0; y < drawing.height(); ++y)
+            for (int x = 0; x < drawing.width(); ++x)
+                drawing.setPixel(x, y, (x / 7 + y / 5) % 3);
+        QImage photo(256, 128, QImage::Format_RGB32);
+        QImage glass(64, 64, QImage::Format_ARGB32);
+        for (int y = 0; y < photo.height(); ++y)
+            for (int x = 0; x < photo.width(); ++x) {
+                photo.setPixel(x, y, qRgb(x, (x * y) % 256, (x ^ y) % 256));
+                if (x < 64 && y < 64)
+                    glass.setPixel(x, y, qRgba(x * 4, y * 4, 90, (x + y) * 2));
+            }
+        QTest::newRow("palette") << drawing;
+        QTest::newRow("more than 256 colours") << photo;
+        QTest::newRow("see-through") << glass;
+    }
+    void picturesPackedAgainKeepTheirPixels()
+    {
+        QFETCH(QImage, image);
+        QByteArray png;
+        QBuffer buffer(&png);
+        QVERIFY(buffer.open(QIODevice::WriteOnly));
+        QVERIFY(image.save(&buffer, "PNG", 0));
+        const QByteArray again = sc::deflatedAgain(png);
+        QVERIFY(again.size() <= png.size());
+        const QImage shown = QImage::fromData(again, "PNG");
+        QCOMPARE(shown.convertToFormat(QImage::Format_ARGB32), image.convertToFormat(QImage::Format_ARGB32));
+        for (const QByteArray& broken : {png.left(png.size() / 2), png.left(20), QByteArray("GIF89a"), QByteArray()})
+            QCOMPARE(sc::deflatedAgain(broken), broken);
+    }
+
+    // The runtime ships without indentation and comment lines, but a line that a template literal
+    // or a string goes on past keeps its source as written.
+    void shippedSources_data()
+    {
+        QTest::addColumn<QByteArray>("source");
+        QTest::addColumn<QByteArray>("shipped");
+        QTest::newRow("indentation and comments")
+            << QByteArray("// why\nfunction f() {\n  // how\n  return 'a//b';\n\n}\n")
+            << QByteArray("function f() {\nreturn 'a//b';\n}\n");
+        QTest::newRow("a template literal on one line") << QByteArray("  x(`${a}`);\n") << QByteArray("x(`${a}`);\n");
+        QTest::newRow("a template literal over lines")
+            << QByteArray("// c\nconst t = `one\n  // two\n  three`;\n") << QByteArray("// c\nconst t = `one\n  // two\n  three`;\n");
+        QTest::newRow("a string continued") << QByteArray("const s = 'one \\\n    two';\n") << QByteArray("const s = 'one \\\n    two';\n");
+        QTest::newRow("style") << QByteArray(".a {\n  color: red;\n}\n") << QByteArray(".a {\ncolor: red;\n}\n");
+    }
+    void shippedSources()
+    {
+        QFETCH(QByteArray, source);
+        QFETCH(QByteArray, shipped);
+        QCOMPARE(sc::shippedSource(source), shipped);
+    }
+
     // A folder that is not empty is refused without --force and left as it was.
     void notEmptyIsRefused()
     {
@@ -201,6 +272,40 @@ private slots:
         QVERIFY(!QFile::exists(site + QStringLiteral("/pictures/gone.png")));
         QCOMPARE(read(site + QStringLiteral("/course.js")), read(m_site + QStringLiteral("/course.js")));
         QVERIFY(!read(site + QLatin1Char('/') + QLatin1String(sc::webSiteListName)).contains("lms/"));
+        QCOMPARE(leftovers(dir.path()), QStringList());
+    }
+
+    // The SCORM manifest at the site's top is the tool's own: a later --force export without
+    // --scorm removes it (an LMS would find a manifest of files that may be gone), with --scorm
+    // writes it afresh; the author's files stay.
+    void forceAfterScorm_data()
+    {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<bool>("manifest");
+        QTest::newRow("without --scorm") << QStringList{QStringLiteral("--force")} << false;
+        QTest::newRow("with --scorm") << QStringList{QStringLiteral("--force"), QStringLiteral("--scorm"), QStringLiteral("1.2")} << true;
+    }
+    void forceAfterScorm()
+    {
+        QFETCH(QStringList, options);
+        QFETCH(bool, manifest);
+        QTemporaryDir dir;
+        const QString site = dir.filePath(QStringLiteral("site"));
+        write(site + QStringLiteral("/index.html"), "stale");
+        write(site + QStringLiteral("/imsmanifest.xml"), "<manifest/>");
+        write(site + QStringLiteral("/notes.txt"), "mine");
+        write(site + QLatin1Char('/') + QLatin1String(sc::webSiteListName), "index.html\nimsmanifest.xml\n");
+        const Run r = web(QStringList{site} + options);
+        QCOMPARE(r.err, QString());
+        QCOMPARE(r.status, 0);
+        QCOMPARE(read(site + QStringLiteral("/notes.txt")), QByteArray("mine"));
+        const QByteArray written = read(site + QStringLiteral("/imsmanifest.xml"));
+        QCOMPARE(QFile::exists(site + QStringLiteral("/imsmanifest.xml")), manifest);
+        if (manifest)
+            QVERIFY(written.contains("href=\"index.html\""));
+        const QStringList listed = QString::fromUtf8(read(site + QLatin1Char('/') + QLatin1String(sc::webSiteListName))).split(QLatin1Char('\n'));
+        QCOMPARE(listed.contains(QStringLiteral("imsmanifest.xml")), manifest);
+        QVERIFY(!listed.contains(QStringLiteral("notes.txt")));
         QCOMPARE(leftovers(dir.path()), QStringList());
     }
 

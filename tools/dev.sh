@@ -12,7 +12,7 @@ packages=(cmake ninja-build g++ ccache qt6-base-dev qt6-base-dev-tools libgl-dev
           dbus openbox at-spi2-core python3-pyatspi strace
           qt6-svg-dev help2man lintian devscripts appstream man-db
           zlib1g-dev libxml2-utils
-          chromium fonttools python3-brotli libimagequant-dev)
+          chromium fonttools python3-brotli libimagequant-dev libdeflate-dev)
 # Node.js and npm for the web edition's browser tests: Debian's, unless the machine brings its own.
 command -v node >/dev/null || packages+=(nodejs)
 command -v npm >/dev/null || packages+=(npm)

@@ -201,7 +201,7 @@ int main(int argc, char** argv)
             return refuse(QStringLiteral("--scorm wants 1.2 or 2004, not '%1'").arg(parser.value(scorm)));
         if (parser.isSet(zip) && !(error = sc::scormZipProblem(args.first(), parser.value(zip))).isEmpty())
             return refuse(error);
-        if (!sc::exportWebSite(args.first(), parser.isSet(force), &error))
+        if (!sc::exportWebSite(args.first(), parser.isSet(force), &error, scormVersion ? QStringList{sc::scormManifestName} : QStringList{}))
             return fail(error);
         if (scormVersion && !sc::writeScormPackage(args.first(), *scormVersion, parser.value(zip), &error))
             return fail(error);

@@ -32,7 +32,7 @@ QByteArray joined(const QString& folder, const QString& filter)
     QByteArray out;
     QStringList files = QDir(folder).entryList({filter}, QDir::Files, QDir::Name);
     for (const QString& file : files)
-        out += "/* " + file.toUtf8() + " */\n" + resource(folder + QLatin1Char('/') + file) + '\n';
+        out += "/* " + file.toUtf8() + " */\n" + shippedSource(resource(folder + QLatin1Char('/') + file)) + '\n';
     return out;
 }
 
@@ -96,7 +96,7 @@ bool writeFonts(Site& site, const QString& text, QString* error)
     return true;
 }
 
-bool writeSite(Site& site, QString* error)
+bool writeSite(Site& site, const QStringList& writtenAfter, QString* error)
 {
     WebCourse course;
     if (!buildWebCourse(&course, error))
@@ -119,6 +119,8 @@ bool writeSite(Site& site, QString* error)
     // The runtime's own words (the end of the course, the help) are drawn in the fonts too.
     if (!writeFonts(site, course.text + QString::fromUtf8(script), error))
         return false;
+    for (const QString& file : writtenAfter)
+        site.adopt(file);
     site.adopt(QLatin1String(webSiteListName));
     return site.write(QLatin1String(webSiteListName), (site.written().join(QLatin1Char('\n')) + QLatin1Char('\n')).toUtf8(), error);
 }
@@ -192,7 +194,25 @@ bool putInPlace(const QString& built, const QString& dir, const QStringList& wri
 
 } // namespace
 
-bool exportWebSite(const QString& dir, bool force, QString* error)
+// The browser does not need the sources' indentation and comments: about a quarter of their size.
+QByteArray shippedSource(const QByteArray& source)
+{
+    const QList<QByteArray> lines = source.split('\n');
+    QByteArray out;
+    out.reserve(source.size());
+    for (const QByteArray& line : lines) {
+        const QByteArray text = line.trimmed();
+        if (text.startsWith("//"))
+            continue;
+        if (text.count('`') % 2 != 0 || text.endsWith('\\'))
+            return source;
+        if (!text.isEmpty())
+            out += text + '\n';
+    }
+    return out;
+}
+
+bool exportWebSite(const QString& dir, bool force, QString* error, const QStringList& writtenAfter)
 {
     const QFileInfo target(dir);
     const QString path = target.absoluteFilePath();
@@ -218,7 +238,7 @@ bool exportWebSite(const QString& dir, bool force, QString* error)
     QFile::setPermissions(built.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup
                                             | QFileDevice::ExeGroup | QFileDevice::ReadOther | QFileDevice::ExeOther);
     Site site(built.path());
-    if (!writeSite(site, error))
+    if (!writeSite(site, writtenAfter, error))
         return false;
     if (!putInPlace(built.path(), path, site.written(), error))
         return false;

@@ -10,6 +10,10 @@ namespace sc {
 // than 256 colours occur, the strongest compression.
 QByteArray losslessPng(const QImage& picture);
 
+// The same PNG with its image data deflated again as tightly as libdeflate can: the same pixels,
+// the same chunks. Anything that is not a plain PNG comes back as it was.
+QByteArray deflatedAgain(const QByteArray& png);
+
 // libimagequant's measure of how close a palette keeps a picture, 0 to 100: it aims for the target
 // and gives up below the minimum.
 struct PaletteQuality {
