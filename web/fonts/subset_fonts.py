@@ -66,7 +66,8 @@ for face in FACES:
     options.font_number = index
     options.name_IDs = ["*"]
     options.name_languages = ["*"]
-    options.name_legacy = True
+    # The notices stay in the Unicode records; the legacy Mac copies repeat them, a few KB a face.
+    options.name_legacy = False
     options.notdef_outline = True
     options.drop_tables += ["EBDT", "EBLC", "EBSC"]
     font = subset.load_font(path, options)
