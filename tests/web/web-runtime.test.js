@@ -6,6 +6,7 @@ const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
 const path = require('node:path');
 const { pathToFileURL } = require('node:url');
+const { execFileSync } = require('node:child_process');
 const { lmsSite, launchBrowser } = require('./lms-site.js');
 
 let browser;
@@ -72,6 +73,17 @@ test('the web\'s own keys close and switch pages; F1 opens the help and Escape c
   assert.equal(await page.evaluate(() => window.servoCourse.state().menu.PR02), true);
   await page.keyboard.press('F1');
   assert.equal(await page.locator('dialog.help').isVisible(), true);
+  // The help lists the desktop's key table: every action's words, and no key the browser keeps
+  // offered as the course's (the web's own stand there).
+  const tool = process.env.SERVO_COURSE_TOOL || path.join(__dirname, '..', '..', 'build', 'servo-course-tool');
+  const table = JSON.parse(execFileSync(tool, ['keys'], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } }));
+  const rows = await page.locator('dialog.help tbody tr').evaluateAll((trs) => trs.map((tr) => [...tr.cells].map((c) => c.textContent)));
+  const words = new Set(rows.map((r) => r[1]));
+  const missing = [...new Set(table.filter((k) => k.action !== 'zoom-wheel').map((k) => k.zh))].filter((zh) => !words.has(zh));
+  assert.deepEqual(missing, []);
+  const browserKeys = rows.filter(([key]) => key.split(/[，,]\s*/).some((k) => ['Ctrl+F4', 'Ctrl+W', 'Ctrl+Tab', 'Ctrl+F', 'Ctrl++', 'Ctrl+-', 'Ctrl+0', 'Ctrl+9'].includes(k)));
+  assert.deepEqual(browserKeys, []);
+  assert.ok(rows.some(([key, zh]) => key.startsWith('Alt+W') && zh === table.find((k) => k.action === 'close-page').zh));
   await page.keyboard.press('Escape');
   assert.equal(await page.locator('dialog.help').isVisible(), false);
   await done();

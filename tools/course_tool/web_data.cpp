@@ -10,6 +10,7 @@
 #include "model/picture_source.h"
 #include "model/picture_words.h"
 #include "shell/course.h"
+#include "shell/key_table.h"
 #include "shell/menu_font.h"
 #include "shell/page_table.h"
 #include "shell/search_index.h"
@@ -259,6 +260,23 @@ bool buildWebCourse(WebCourse* course, QString* error)
     for (const auto& p : pageTable)
         pages.append(QJsonObject{{"window", text(p.page)}, {"menuItem", text(p.item)}, {"caption", text(p.caption)}});
 
+    // The desktop's key table, one entry per action with all its keys: the web's help lists it,
+    // putting the web's own keys where the browser keeps the desktop's.
+    QJsonArray keys;
+    for (const CourseKey& k : courseKeys()) {
+        const QString action = QString::fromUtf8(k.action);
+        if (keys.isEmpty() || keys.last().toObject().value(QLatin1String("action")).toString() != action) {
+            keys.append(QJsonObject{{"action", action}, {"where", QString::fromUtf8(placeName(k.where))}, {"keys", QJsonArray{}},
+                                    {"zh", QString::fromUtf8(k.zh)}, {"en", QString::fromUtf8(k.en)}});
+            course->text += QString::fromUtf8(k.zh);
+        }
+        QJsonObject last = keys.last().toObject();
+        QJsonArray sequence = last.value(QLatin1String("keys")).toArray();
+        sequence.append(QString::fromUtf8(k.key));
+        last[QLatin1String("keys")] = sequence;
+        keys[keys.size() - 1] = last;
+    }
+
     const QPalette palette = QApplication::palette();
     const QFont menu = menuFont();
     course->data = QJsonObject{
@@ -268,6 +286,7 @@ bool buildWebCourse(WebCourse* course, QString* error)
         {"menu", writer.menu(main->menu)},
         {"pages", pages},
         {"fonts", course->fonts},
+        {"keys", keys},
         // What search finds and how a query matches: the desktop's own index and rules.
         {"search", SearchIndex::course().toJson()},
         // The frame around the pages, in the desktop's colours.

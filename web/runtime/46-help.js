@@ -2,27 +2,45 @@
 (function (rt) {
   'use strict';
 
-  // The desktop's keys; where the browser keeps a key for itself the web's own stands beside it.
-  const keys = [
-    ['单击标题画面，回车，空格，Esc', '进入主窗口', 'Click the title picture, Return, Space, Esc: opens the main window'],
-    ['单击标题画面以外', '结束课程', 'Click beside it: ends the course'],
-    ['Alt 或 F10，方向键，回车', '在菜单（课程目录）中选择并打开页面', 'Alt or F10, arrows, Return: choose and open a page from the menu'],
-    ['Alt+W，菜单栏右端的 ×，页面上的绿色关闭按钮', '关闭当前页面', 'Alt+W, the × at the right of the menu bar or the page\'s green close button: close the front page (Ctrl+F4 and Ctrl+W close the browser tab)'],
-    ['Alt+N（Alt+Shift+N 反向），Ctrl+F6', '切换到下一个打开的页面', 'Alt+N (Alt+Shift+N backwards), Ctrl+F6: bring the next open page to the front (Ctrl+Tab switches browser tabs)'],
-    ['浏览器的后退、前进', '回到之前在前面的页面', 'The browser\'s Back and Forward: the pages brought to the front before'],
-    ['Tab，Shift+Tab，方向键，空格', '在页面内移动焦点，选择选项', 'Tab, Shift+Tab, arrows, Space: move the focus on a page, choose an option'],
-    ['+ 或 =，-', '放大、缩小所有页面（50 % 至 400 %）', '+ or =, -: zoom every page in or out, 50 % to 400 % (Ctrl+± zoom the whole browser page)'],
-    ['0', '恢复原始大小', '0: back to the stored size'],
-    ['9，8', '页面完整显示在窗口中／按宽度显示，并随窗口大小调整', '9: fit each page whole into the window; 8: fit its width; kept fitted'],
-    ['PageUp，PageDown，Shift+PageUp/PageDown，Ctrl+Home，Ctrl+End，滚轮，手指拖动', '页面超出窗口时滚动', 'PageUp, PageDown, Shift+PageUp/PageDown, Ctrl+Home, Ctrl+End, the wheel, dragging a finger: scroll a page larger than the window'],
-    ['/，菜单栏右边的“查找”', '在所有页面中查找参数号、信号名或文字，打开找到的页面', '/ or 查找 beside the menu bar: find a parameter number, a signal or a word on every page, and open the page there'],
-    ['F1', '帮助', 'F1: this help'],
-  ];
+  // The desktop's key table (rt.data.keys, one entry per action). Where the browser keeps the
+  // desktop's keys for itself the web's own stand in their place, the browser's use said beside.
+  const webKeys = {
+    'find': ['/，菜单栏右边的“查找”', '/ or 查找 beside the menu bar', 'Ctrl+F finds in the browser'],
+    'zoom-in': ['+ 或 =', '+ or =', 'Ctrl+± zoom the whole browser page'],
+    'zoom-out': ['-', '-', null],
+    'zoom-reset': ['0', '0', null],
+    'zoom-fit': ['9', '9', null],
+    'close-page': ['Alt+W，菜单栏右端的 ×', 'Alt+W, the × at the right of the menu bar',
+      'Ctrl+F4 and Ctrl+W close the browser tab'],
+    'next-page': ['Alt+N（Alt+Shift+N 反向），Ctrl+F6', 'Alt+N (Alt+Shift+N backwards), Ctrl+F6', 'Ctrl+Tab switches browser tabs'],
+  };
+  // The browser zooms itself with Ctrl and the wheel (and a pinch): the web has no key of its own for it.
+  const browserOnly = new Set(['zoom-wheel']);
+  // The web's own ways, after the action they belong with.
+  const webRows = {
+    'enter': [['单击标题画面以外', '结束课程', 'Click beside the title picture: ends the course']],
+    'next-page': [['浏览器的后退、前进', '回到之前在前面的页面', 'The browser\'s Back and Forward: the pages brought to the front before']],
+    'zoom-fit': [['8', '页面按宽度显示，并随窗口大小调整', '8: fit each page\'s width into the window; kept fitted']],
+  };
+
+  function keyRows() {
+    const rows = [];
+    for (const entry of rt.data.keys) {
+      if (browserOnly.has(entry.action)) continue;
+      const web = webKeys[entry.action];
+      const title = entry.action === 'enter'; // a click on the title picture enters too
+      const key = web ? web[0] : (title ? ['单击标题画面', ...entry.keys] : entry.keys).join('，');
+      const en = (web ? web[1] : (title ? ['Click the title picture', ...entry.keys] : entry.keys).join(', ')) + ': ' + entry.en
+        + (web && web[2] ? ` (${web[2]})` : '');
+      rows.push([key, entry.zh, en], ...(webRows[entry.action] || []));
+    }
+    return rows;
+  }
 
   let dialog = null;
 
   function build() {
-    const rows = keys.map(([key, zh, en]) => rt.element('tr', {}, [
+    const rows = keyRows().map(([key, zh, en]) => rt.element('tr', {}, [
       rt.element('th', {scope: 'row', text: key}), rt.element('td', {text: zh}), rt.element('td', {lang: 'en', text: en})]));
     dialog = rt.element('dialog', {class: 'help', 'aria-labelledby': 'help-title'}, [
       rt.element('h2', {id: 'help-title', text: '帮助 Help — ' + rt.data.title}),
