@@ -44,7 +44,7 @@ private:
 class FormsHost final : public WindowHost {
 public:
     explicit FormsHost(Forms& forms) : m_forms(forms) {}
-    void raise(const std::string& window, const std::string& handler, int index) override { m_forms.raise(window, handler, index); }
+    void deliver(const std::string& window, const std::string& handler, int index) override { m_forms.deliver(window, handler, index); }
     void unload(const std::string& window) override { m_forms.unload(window); }
     QMdiArea* pageArea() const override { return m_forms.mdiArea(); }
     std::unique_ptr<Ticker> makeTicker(int intervalMs, std::function<void()> tick) const override
@@ -102,7 +102,7 @@ const Handler* Forms::handler(std::string_view window, std::string_view name) co
     return nullptr;
 }
 
-bool Forms::raise(std::string_view window, std::string_view name, int index, int* cancel)
+bool Forms::deliver(std::string_view window, std::string_view name, int index, int* cancel)
 {
     LiveWindow* live = this->window(window);
     const Handler* h = handler(window, name);
@@ -176,7 +176,7 @@ LiveWindow* Forms::load(std::string_view name)
     m_loaded.emplace(d->name, std::move(live));
     m_loadOrder.push_back(d->name);
     emit windowLoaded(raw);
-    raise(d->name, "Form_Load");
+    deliver(d->name, "Form_Load");
     return raw;
 }
 
@@ -245,7 +245,7 @@ void Forms::unload(std::string_view name)
             unload(page);
     }
     int cancel = 0;
-    raise(key, "Form_Unload", -1, &cancel);
+    deliver(key, "Form_Unload", -1, &cancel);
     if (cancel) {
         m_unloading.erase(key);
         return;

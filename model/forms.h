@@ -52,7 +52,7 @@ public:
 
     // Delivers an event to the handler bound as "<control>_<event>"; returns false when none is bound.
     // What the handler throws is reported on standard error and goes no further.
-    bool raise(std::string_view window, std::string_view handler, int index = -1, int* cancel = nullptr);
+    bool deliver(std::string_view window, std::string_view handler, int index = -1, int* cancel = nullptr);
 
     // Ends the program at once: no Unload runs.
     void end();

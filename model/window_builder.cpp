@@ -37,7 +37,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override
     {
         if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-            m_host.raise(m_name, "Form_Click");
+            m_host.deliver(m_name, "Form_Click");
     }
     void resizeEvent(QResizeEvent*) override
     {
@@ -52,7 +52,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override
     {
         if (e->button() == Qt::LeftButton)
-            m_host.raise(m_name, "Form_DblClick");
+            m_host.deliver(m_name, "Form_DblClick");
     }
     void closeEvent(QCloseEvent* e) override // top-level forms: the close box means Unload
     {
@@ -133,7 +133,7 @@ void addMenuItems(WindowHost& host, const std::string& window, LiveWindowImpl& l
         } else {
             action = new QAction(text, into);
             QObject::connect(action, &QAction::triggered, into,
-                             [&host, window, handler = item.name + "_Click"] { host.raise(window, handler); });
+                             [&host, window, handler = item.name + "_Click"] { host.deliver(window, handler); });
         }
         action->setObjectName(QString::fromStdString(item.name));
         action->setEnabled(item.enabled);
@@ -236,7 +236,7 @@ std::unique_ptr<LiveWindowImpl> WindowBuilder::build(WindowHost& host, const Win
     if (container) {
         BuildContext ctx{
             d, live->metrics(),
-            [&host, name = d.name](const Control& c, const char* event) { host.raise(name, c.name + "_" + event, c.index); },
+            [&host, name = d.name](const Control& c, const char* event) { host.deliver(name, c.name + "_" + event, c.index); },
             [&host](int interval, std::function<void()> tick) { return host.makeTicker(interval, std::move(tick)); },
             [w = live.get()](const Control& c, QWidget* widget, bool takesFocus) { w->addControl(c, widget, takesFocus); },
             host.sharpPictures(),

@@ -28,7 +28,7 @@ class SharpPictures;
 class WindowHost {
 public:
     virtual ~WindowHost() = default;
-    virtual void raise(const std::string& window, const std::string& handler, int index = -1) = 0;
+    virtual void deliver(const std::string& window, const std::string& handler, int index = -1) = 0;
     virtual void unload(const std::string& window) = 0;
     virtual QMdiArea* pageArea() const = 0;
     virtual std::unique_ptr<Ticker> makeTicker(int intervalMs, std::function<void()> tick) const = 0;

@@ -41,7 +41,7 @@ void bindPage(Forms& forms, const WindowDescription* page)
         forms.bind(name, "Command1_Click", [name](Event& e) { closePage(e.forms, name); });
     // Every way a page goes away (close box, Ctrl+F4, the main window's end) runs its closing.
     if (!hasOwnHandler(*page, "Form_Unload"))
-        forms.bind(name, "Form_Unload", [name](Event& e) { e.forms.raise(name, "Command1_Click"); });
+        forms.bind(name, "Form_Unload", [name](Event& e) { e.forms.deliver(name, "Command1_Click"); });
 }
 
 } // namespace

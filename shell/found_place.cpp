@@ -122,7 +122,7 @@ void showFoundPlace(Forms& forms, const SearchResult& result)
     LiveWindow* page = forms.window(entry.window);
     if (!page) {
         if (const WindowDescription* d = forms.description(entry.window))
-            forms.raise("MDIForm1", d->menuItem + "_Click");
+            forms.deliver("MDIForm1", d->menuItem + "_Click");
         page = forms.window(entry.window);
     } else if (auto* sub = qobject_cast<QMdiSubWindow*>(page->frame()); sub && sub->mdiArea()) {
         sub->mdiArea()->setActiveSubWindow(sub);

@@ -78,7 +78,7 @@ void clickOnKeys(Forms& forms, QWidget* window, const std::string& windowName, c
         case Qt::Key_Escape:
             if (!plain(key))
                 return false;
-            forms.raise(windowName, handler); // may destroy the window and this filter
+            forms.deliver(windowName, handler); // may destroy the window and this filter
             return true;
         default:
             return false;

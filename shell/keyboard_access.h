@@ -11,7 +11,7 @@ namespace sc {
 
 class Forms;
 
-// Return, Enter, Space and Escape on the window raise its handler, as a click would.
+// Return, Enter, Space and Escape on the window deliver its handler's event, as a click would.
 void clickOnKeys(Forms& forms, QWidget* window, const std::string& windowName, const std::string& handler);
 
 // F10 opens the first menu of the menu bar; the item under keyboard focus is highlighted.

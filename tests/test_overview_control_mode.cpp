@@ -35,7 +35,7 @@ struct Course {
     }
     LiveWindow* open()
     {
-        forms.raise("MDIForm1", std::string(item) + "_Click");
+        forms.deliver("MDIForm1", std::string(item) + "_Click");
         return forms.window(page);
     }
     bool itemEnabled() const { return forms.window("MDIForm1")->menuEnabled(item); }

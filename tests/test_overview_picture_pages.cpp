@@ -22,7 +22,7 @@ struct Course {
     }
     LiveWindow* open(const QString& item, const QString& page)
     {
-        forms.raise("MDIForm1", (item + "_Click").toStdString());
+        forms.deliver("MDIForm1", (item + "_Click").toStdString());
         return forms.window(page.toStdString());
     }
     bool itemEnabled(const QString& item) const { return forms.window("MDIForm1")->menuEnabled(item.toStdString()); }

@@ -162,7 +162,7 @@ private slots:
         });
         f.forms.bind("Sample", "Form_Unload", [&](Event& e) {
             ++unloads;
-            e.forms.raise("Sample", "Command1_Click");
+            e.forms.deliver("Sample", "Command1_Click");
         });
         LiveWindow* w = f.forms.show("Sample");
         QTest::mouseClick(w->control("Command1"), Qt::LeftButton);

@@ -254,12 +254,12 @@ private slots:
 
         Course c;
         if (alreadyOpen) {
-            c.forms.raise("MDIForm1", c.forms.description(window)->menuItem + "_Click");
+            c.forms.deliver("MDIForm1", c.forms.description(window)->menuItem + "_Click");
             // Another state of the page, as a learner may have left it: every box ticked, the
             // last option chosen; then another page in front.
             for (QAbstractButton* b : choicesOf(*c.forms.window(window)))
                 b->click();
-            c.forms.raise("MDIForm1", "PR02_Click");
+            c.forms.deliver("MDIForm1", "PR02_Click");
             QVERIFY(c.front() != c.forms.window(window)->frame());
         }
         showFoundPlace(c.forms, *result);
@@ -280,7 +280,7 @@ private slots:
             if (b->isChecked())
                 chosen << b->objectName();
         Course fresh;
-        fresh.forms.raise("MDIForm1", page->description().menuItem + "_Click");
+        fresh.forms.deliver("MDIForm1", page->description().menuItem + "_Click");
         LiveWindow* again = fresh.forms.window(window);
         for (QAbstractButton* b : choicesOf(*again))
             if (chosen.contains(b->objectName()))
@@ -293,7 +293,7 @@ private slots:
     void findWindowByKeyboardAlone()
     {
         Course c;
-        c.forms.raise("MDIForm1", "PR02_Click");
+        c.forms.deliver("MDIForm1", "PR02_Click");
         QWidget* focus = QApplication::focusWidget() ? QApplication::focusWidget() : c.forms.mainWindow();
         QTest::keyClick(focus, Qt::Key_F, Qt::ControlModifier);
         auto* find = c.forms.mainWindow()->findChild<QDialog*>(u"findWindow"_qs);

@@ -211,7 +211,7 @@ private slots:
         Course c;
         c.choose("PR02");
         c.choose("PR02");                       // greyed: not chosen
-        c.forms.raise("MDIForm1", "PR02_Click"); // even a direct call only brings it forward
+        c.forms.deliver("MDIForm1", "PR02_Click"); // even a direct call only brings it forward
         QCOMPARE(c.windowsOf("frmPR02"), 1);
         QCOMPARE(c.forms.mdiArea()->subWindowList().size(), 1);
         QVERIFY(!c.item("PR02")->isEnabled());

@@ -209,7 +209,7 @@ private slots:
     void doubleClickOnTheSurfaceAloneEndsTheProgram()
     {
         Splash s;
-        QVERIFY(s.forms.raise("show1", "Form_DblClick"));
+        QVERIFY(s.forms.deliver("show1", "Form_DblClick"));
         QVERIFY(s.forms.ended());
         QVERIFY(s.unloaded.empty());
     }

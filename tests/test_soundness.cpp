@@ -276,9 +276,9 @@ private slots:
         forms.bind("Fault", "Command1_Click", [](Event&) { throw 42; });
         forms.show("Main");
         StderrCapture err;
-        QVERIFY(forms.raise("Fault", "Command1_Click") == false); // not loaded: nothing raised
+        QVERIFY(forms.deliver("Fault", "Command1_Click") == false); // not loaded: nothing delivered
         forms.show("Fault");
-        QVERIFY(forms.raise("Fault", "Command1_Click"));
+        QVERIFY(forms.deliver("Fault", "Command1_Click"));
         QVERIFY2(err.text().contains("Fault: Command1_Click failed"), qPrintable(err.text()));
     }
 };

@@ -38,7 +38,7 @@ struct CourseRun {
     QMainWindow* main() const { return forms.mainWindow(); }
     void exit()
     {
-        forms.raise("MDIForm1", "退出_Click");
+        forms.deliver("MDIForm1", "退出_Click");
         QCoreApplication::processEvents();
     }
     sc::Forms forms{sc::courseWindows()};

@@ -220,7 +220,7 @@ void WiringPages::encoderNoteBreaksAtItsRunsOfSpaces()
     Forms forms(courseWindows());
     bindCourse(forms);
     forms.show("MDIForm1");
-    forms.raise("MDIForm1", "M编码器_Click");
+    forms.deliver("MDIForm1", "M编码器_Click");
     LiveWindow* page = forms.window("Frm编码器");
     QVERIFY(page);
     auto* note = dynamic_cast<LabelWidget*>(page->control("Label1", 1));

@@ -45,7 +45,7 @@ struct Course {
     }
     LiveWindow& open(const SignalPage& p)
     {
-        forms.raise("MDIForm1", std::string(p.menuItem) + "_Click");
+        forms.deliver("MDIForm1", std::string(p.menuItem) + "_Click");
         LiveWindow* page = forms.window(p.window);
         Q_ASSERT(page);
         return *page;

@@ -40,7 +40,7 @@ bool clickControl(Forms& forms, const std::string& window, const QString& contro
         std::string name;
         int index = -1;
         parseControlName(control, &name, &index);
-        forms.raise(window, name + "_Click", index);
+        forms.deliver(window, name + "_Click", index);
     }
     settle();
     return true;

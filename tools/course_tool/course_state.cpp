@@ -234,7 +234,7 @@ private:
     {
         if (!onScreen("title", error))
             return false;
-        m_forms.raise("show1", "Image1_Click");
+        m_forms.deliver("show1", "Image1_Click");
         return true;
     }
 

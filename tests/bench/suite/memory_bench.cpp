@@ -52,7 +52,7 @@ bool openPage(sc::Forms& forms, size_t i)
 
 void closePage(sc::Forms& forms, size_t i)
 {
-    forms.raise(sc::pageTable[i].page, "Command1_Click");
+    forms.deliver(sc::pageTable[i].page, "Command1_Click");
     settle();
 }
 

@@ -94,7 +94,7 @@ PageFigures runPageBench(int rounds, const QString& only, QTextStream& out)
         QWidget* client = forms.window(row.page)->client();
         waitPainted(client);
         cached.push_back(client->grab());
-        forms.raise(row.page, "Command1_Click");
+        forms.deliver(row.page, "Command1_Click");
         settle();
     }
 
@@ -105,7 +105,7 @@ PageFigures runPageBench(int rounds, const QString& only, QTextStream& out)
              return forms.window(sc::pageTable[i].page)->client();
          },
          [&](size_t i) {
-             forms.raise(sc::pageTable[i].page, "Command1_Click");
+             forms.deliver(sc::pageTable[i].page, "Command1_Click");
              QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
          }},
         {"floor", [&](size_t i) { return showInArea(floorHost.area(), buildPlain(plain[i])); },
