@@ -10,16 +10,16 @@ QColor resolveColour(Colour c, const QPalette& palette)
 {
     if (!c.system)
         return QColor::fromRgb(QRgb(0xff000000u | c.value));
-    switch (c.value) {
-    case 8: // window text
+    switch (SystemColour(c.value)) {
+    case SystemColour::WindowText:
         return palette.color(QPalette::Active, QPalette::WindowText);
-    case 10: // active window border: a classic scheme paints it in the button-face grey
+    case SystemColour::ActiveBorder: // a classic scheme paints it in the button-face grey
         return palette.color(QPalette::Active, QPalette::Button);
-    case 12: // application workspace, the empty MDI client area
+    case SystemColour::ApplicationWorkspace:
         return palette.color(QPalette::Active, QPalette::Dark);
-    case 15: // button face
+    case SystemColour::ButtonFace:
         return palette.color(QPalette::Active, QPalette::Button);
-    case 18: // button text
+    case SystemColour::ButtonText:
         return palette.color(QPalette::Active, QPalette::ButtonText);
     }
     return palette.color(QPalette::Active, QPalette::Window);

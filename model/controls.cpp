@@ -26,7 +26,7 @@ Control Line(Name n, int x1, int y1, int x2, int y2, int borderWidth)
     c.x2 = x2;
     c.y2 = y2;
     c.borderWidth = borderWidth;
-    c.foreColor = sys(8); // a rule is drawn in the window text colour unless the page says otherwise
+    c.foreColor = sys(SystemColour::WindowText); // a rule is drawn in the window text colour unless the page says otherwise
     return c;
 }
 

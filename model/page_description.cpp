@@ -17,12 +17,12 @@ Control makeControl(ControlKind kind, const Name& n, int left, int top, int widt
 
 Colour effectiveBackColor(const Control& c)
 {
-    return c.backColor.value_or(sys(15));
+    return c.backColor.value_or(sys(SystemColour::ButtonFace));
 }
 
 Colour effectiveForeColor(const Control& c)
 {
-    return c.foreColor.value_or(sys(18));
+    return c.foreColor.value_or(sys(SystemColour::ButtonText));
 }
 
 namespace {

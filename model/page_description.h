@@ -12,15 +12,24 @@
 
 namespace sc {
 
-// An RGB triple or a numbered system colour (8, 10, 12, 15, 18) resolved from the running style.
+// The stored system colours, by their stored numbers, resolved from the running style.
+enum class SystemColour : std::uint32_t {
+    WindowText = 8,
+    ActiveBorder = 10,
+    ApplicationWorkspace = 12, // the empty area of the main window behind the pages
+    ButtonFace = 15,
+    ButtonText = 18,
+};
+
+// An RGB triple or a system colour.
 struct Colour {
     bool system = false;
-    std::uint32_t value = 0; // 0xRRGGBB, or the system colour number
+    std::uint32_t value = 0; // 0xRRGGBB, or the SystemColour's number
 
     friend bool operator==(const Colour&, const Colour&) = default;
 };
 constexpr Colour rgb(int r, int g, int b) { return {false, std::uint32_t(r << 16 | g << 8 | b)}; }
-constexpr Colour sys(int n) { return {true, std::uint32_t(n)}; }
+constexpr Colour sys(SystemColour c) { return {true, std::uint32_t(c)}; }
 
 enum Weight : int { Regular = 400, Bold = 700 };
 
@@ -137,7 +146,7 @@ struct WindowDescription {
     std::map<std::string, Handler> handlers; // bound by name: "Command1_Click", "Form_Load", ...
     std::string menuItem; // a page: the main window's menu item that opens it
 
-    Colour effectiveBackColor() const { return backColor.value_or(kind == WindowKind::MDIForm ? sys(12) : sys(15)); }
+    Colour effectiveBackColor() const { return backColor.value_or(kind == WindowKind::MDIForm ? sys(SystemColour::ApplicationWorkspace) : sys(SystemColour::ButtonFace)); }
 };
 
 // Effective (default-applied) colours of a control, as the renderer and the dump use them; a kind

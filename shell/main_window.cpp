@@ -90,7 +90,7 @@ WindowDescription mainWindow()
     w.name = "MDIForm1";
     w.kind = WindowKind::MDIForm;
     w.caption = "泓曜伺服讲座  Ver1.0";
-    w.backColor = sys(12);
+    w.backColor = sys(SystemColour::ApplicationWorkspace);
     w.clientLeft = 165;
     w.clientTop = 735;
     w.clientWidth = 4680;

@@ -262,7 +262,7 @@ private slots:
         Course course;
         LiveWindow* w = course.open();
         clickBox(w, 0);
-        const QColor face = resolveColour(sys(15), w->client()->palette());
+        const QColor face = resolveColour(sys(SystemColour::ButtonFace), w->client()->palette());
         const QColor grey(192, 192, 192);
         QVERIFY(face != grey);
         QWidget* frame = widget(w, "Frame1", 1);

@@ -107,7 +107,7 @@ private slots:
         const QRect overlap = label->geometry() & rule->geometry();
         QVERIFY(!overlap.isEmpty());
         const QImage shot = live.client()->grab().toImage();
-        const QColor ruleColour = resolveColour(sys(8), live.client()->palette());
+        const QColor ruleColour = resolveColour(sys(SystemColour::WindowText), live.client()->palette());
         const QColor grey(192, 192, 192);
         QVERIFY(ruleColour != grey);
         for (int x = overlap.left(); x <= overlap.right(); ++x)

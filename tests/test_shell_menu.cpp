@@ -111,7 +111,7 @@ private slots:
         const auto w = mainWindow();
         QCOMPARE(w.caption, std::string("泓曜伺服讲座  Ver1.0"));
         QVERIFY(w.kind == WindowKind::MDIForm);
-        QVERIFY(w.effectiveBackColor() == sys(12));
+        QVERIFY(w.effectiveBackColor() == sys(SystemColour::ApplicationWorkspace));
         QCOMPARE(w.windowState, 2);
         QCOMPARE(w.startUpPosition, 3);
         QVERIFY(!w.autoShowChildren);

@@ -27,7 +27,7 @@ WindowDescription controlModePage()
     const Font lineFont = songti(15, Bold);
     const Colour black = rgb(0, 0, 0);
 
-    auto page = Page("Frm控制方式", "控制方式", "控制方式", 4680, 5565, sys(10), {
+    auto page = Page("Frm控制方式", "控制方式", "控制方式", 4680, 5565, sys(SystemColour::ActiveBorder), {
         CloseButton(11160, 120, 14),
         Frame({"Frame1", 2}, 120, 5520, 11655, 1575, "第三种", frameFont, 9, {
             CheckBox({"Check1", 2}, 120, 360, 2175, 855, "转矩方式", boxFont, 10),

@@ -41,7 +41,7 @@ Control wiringDiagram(const std::string& page, int left, int top, int width, int
 WindowDescription signalPage(std::string name, std::string caption, std::string menuItem, int signalCount,
                              std::vector<Control> controls)
 {
-    auto page = Page(std::move(name), std::move(caption), std::move(menuItem), 4680, 5565, sys(10), std::move(controls));
+    auto page = Page(std::move(name), std::move(caption), std::move(menuItem), 4680, 5565, sys(SystemColour::ActiveBorder), std::move(controls));
     page.handlers["Option1_Click"] = signalSelection(signalCount);
     return page;
 }
