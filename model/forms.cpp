@@ -196,7 +196,7 @@ LiveWindow* Forms::show(std::string_view name)
             // gives it the focus at once, not first to another control (one announcement).
             if (!chain.isEmpty())
                 chain.first()->setFocus(Qt::TabFocusReason);
-            if (d.windowState == 2)
+            if (d.windowState == WindowState::Maximized)
                 sub->showMaximized();
             else
                 sub->show();
@@ -206,7 +206,7 @@ LiveWindow* Forms::show(std::string_view name)
             area->setActiveSubWindow(sub);
     } else {
         if (!wasVisible) {
-            if (d.windowState == 2) {
+            if (d.windowState == WindowState::Maximized) {
                 if (QScreen* screen = QGuiApplication::primaryScreen())
                     frame->setGeometry(screen->availableGeometry());
                 frame->showMaximized();

@@ -129,13 +129,16 @@ struct Event {
 };
 using Handler = std::function<void(Event&)>;
 
+// How a window first shows, by its stored number.
+enum class WindowState : int { Normal = 0, Minimized = 1, Maximized = 2 };
+
 struct WindowDescription {
     std::string name;
     WindowKind kind = WindowKind::Form;
     std::string caption;
     std::optional<Colour> backColor;
     int clientLeft = 0, clientTop = 0, clientWidth = 0, clientHeight = 0;
-    int windowState = 0;
+    WindowState windowState = WindowState::Normal;
     bool mdiChild = false;
     bool controlBox = true;
     int startUpPosition = 0;

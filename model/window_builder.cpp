@@ -202,7 +202,7 @@ QWidget* buildTopLevel(WindowHost& host, const WindowDescription& d, LiveWindowI
         client->setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     client->setWindowTitle(QString::fromStdString(d.caption));
     client->resize(live.metrics().size(d.clientWidth, d.clientHeight));
-    if (d.windowState != 2) {
+    if (d.windowState != WindowState::Maximized) {
         live.setWidgets(client, client);
         return client;
     }

@@ -14,7 +14,7 @@ WindowDescription Page(std::string name, std::string caption, std::string menuIt
     w.clientTop = 345;
     w.clientWidth = clientWidth;
     w.clientHeight = clientHeight;
-    w.windowState = 2;
+    w.windowState = WindowState::Maximized;
     w.mdiChild = true;
     w.controls = std::move(controls);
     return w;

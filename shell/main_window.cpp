@@ -95,7 +95,7 @@ WindowDescription mainWindow()
     w.clientTop = 735;
     w.clientWidth = 4680;
     w.clientHeight = 3195;
-    w.windowState = 2;
+    w.windowState = WindowState::Maximized;
     w.startUpPosition = 3;
     w.autoShowChildren = false;
     w.menu = menuTree();

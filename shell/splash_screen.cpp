@@ -71,7 +71,7 @@ WindowDescription splashScreen()
     w.clientTop = 60;
     w.clientWidth = 11880;
     w.clientHeight = 8880;
-    w.windowState = 2;
+    w.windowState = WindowState::Maximized;
     w.startUpPosition = 3;
     w.controls = {
         PictureBox("Picture1", 0, 0, 12000, 9000, 0, {

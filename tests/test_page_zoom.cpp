@@ -34,7 +34,7 @@ WindowDescription mainForm()
     w.name = "Main";
     w.kind = WindowKind::MDIForm;
     w.caption = "Main";
-    w.windowState = 2;
+    w.windowState = WindowState::Maximized;
     w.clientWidth = 4680;
     w.clientHeight = 3195;
     return w;

@@ -81,7 +81,7 @@ private slots:
         for (const auto& w : cards()) {
             QVERIFY2(names.insert(w.name).second, w.name.c_str());
             QVERIFY(w.mdiChild);
-            QCOMPARE(w.windowState, 2);
+            QCOMPARE(w.windowState, WindowState::Maximized);
             QCOMPARE(w.backColor, std::optional<Colour>(rgb(192, 192, 192)));
         }
         QCOMPARE(names.size(), std::size_t(16));

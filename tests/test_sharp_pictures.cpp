@@ -35,7 +35,7 @@ WindowDescription mainForm()
     WindowDescription w;
     w.name = "Main";
     w.kind = WindowKind::MDIForm;
-    w.windowState = 2;
+    w.windowState = WindowState::Maximized;
     return w;
 }
 

@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(w.caption, std::string("泓曜伺服讲座  Ver1.0"));
         QVERIFY(w.kind == WindowKind::MDIForm);
         QVERIFY(w.effectiveBackColor() == sys(SystemColour::ApplicationWorkspace));
-        QCOMPARE(w.windowState, 2);
+        QCOMPARE(w.windowState, WindowState::Maximized);
         QCOMPARE(w.startUpPosition, 3);
         QVERIFY(!w.autoShowChildren);
         QVERIFY(w.controls.empty());

@@ -16,7 +16,7 @@ std::vector<WindowDescription> catalogue()
     WindowDescription main;
     main.name = "Main";
     main.kind = WindowKind::MDIForm;
-    main.windowState = 2;
+    main.windowState = WindowState::Maximized;
     std::vector<Control> controls{CloseButton(11160, 120, 0)};
     for (int i = 0; i < 40; ++i)
         controls.push_back(Label({"Label1", i}, 120 + (i % 4) * 2900, 600 + (i / 4) * 720, 2800, 615,

@@ -122,7 +122,7 @@ QJsonObject windowToJson(const WindowDescription& w)
                   {"clientTop", w.clientTop},
                   {"clientWidth", w.clientWidth},
                   {"clientHeight", w.clientHeight},
-                  {"windowState", w.windowState},
+                  {"windowState", int(w.windowState)},
                   {"mdiChild", w.mdiChild},
                   {"controlBox", w.controlBox},
                   {"startUpPosition", w.startUpPosition},
