@@ -48,15 +48,16 @@ private:
             now->showMaximized();
     }
 
-    // A page's window menu binds the standard Close too, acting only while the focus is inside
-    // that page; two bindings of one key cancel each other out. The area's action closes the
-    // front page wherever the focus is in the main window, so the page's menu item lets go of it.
+    // A page's window menu binds the standard Close on the page itself, where it acts only while
+    // the focus is inside that page; two bindings of one key cancel each other out. The area's
+    // action closes the front page wherever the focus is in the main window, so the page lets go
+    // of the menu's binding; the menu item keeps it, and shows it.
     void keepCloseKeysToTheArea(QMdiSubWindow* page) const
     {
         if (QMenu* menu = page->systemMenu())
             for (QAction* item : menu->actions())
                 if (std::ranges::any_of(item->shortcuts(), [this](const QKeySequence& key) { return m_close->shortcuts().contains(key); }))
-                    item->setShortcuts(QList<QKeySequence>());
+                    page->removeAction(item);
     }
 
     static constexpr const char* shownBefore = "pageAreaShownBefore";
