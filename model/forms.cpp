@@ -236,38 +236,53 @@ void Forms::unload(std::string_view name)
     m_unloading.insert(key);
     if (live->description().kind == WindowKind::MDIForm) {
         emit programEnding();
-        // Every open page goes first, each running its own closing.
-        std::vector<std::string> pages;
-        for (auto it = m_loadOrder.rbegin(); it != m_loadOrder.rend(); ++it)
-            if (auto* d = description(*it); d && d->mdiChild && isLoaded(*it))
-                pages.push_back(*it);
-        for (const auto& page : pages)
-            unload(page);
+        unloadPages();
     }
     int cancel = 0;
     deliver(key, "Form_Unload", -1, &cancel);
-    if (cancel) {
-        m_unloading.erase(key);
-        return;
-    }
-    auto node = m_loaded.extract(key);
     m_unloading.erase(key);
-    std::erase(m_loadOrder, key);
-    if (!node.empty()) {
-        LiveWindowImpl* gone = node.mapped().get();
-        QPointer<QWidget> frame = gone->frame();
-        const bool wasPage = gone->description().mdiChild;
-        gone->takeDown();
-        std::erase_if(m_dying, [](const QPointer<QWidget>& w) { return w.isNull(); });
-        if (frame)
-            m_dying.push_back(frame);
-        if (wasPage)
-            activateFrontPage();
-    }
+    if (cancel)
+        return;
+    takeDown(key);
     if (onUnloaded)
         onUnloaded(key);
-    // The program ends when no window is left once the current event has been handled
-    // (the splash screen unloads itself before it shows the main window).
+    endWhenNoWindowIsLeft();
+}
+
+// Every open page goes first, the last opened first, each running its own closing.
+void Forms::unloadPages()
+{
+    std::vector<std::string> pages;
+    for (auto it = m_loadOrder.rbegin(); it != m_loadOrder.rend(); ++it)
+        if (auto* d = description(*it); d && d->mdiChild && isLoaded(*it))
+            pages.push_back(*it);
+    for (const auto& page : pages)
+        unload(page);
+}
+
+// The window leaves the runtime at once; its widgets are deleted once the current event is done,
+// since that event may be one of theirs.
+void Forms::takeDown(const std::string& name)
+{
+    auto node = m_loaded.extract(name);
+    std::erase(m_loadOrder, name);
+    if (node.empty())
+        return;
+    LiveWindowImpl* gone = node.mapped().get();
+    QPointer<QWidget> frame = gone->frame();
+    const bool wasPage = gone->description().mdiChild;
+    gone->takeDown();
+    std::erase_if(m_dying, [](const QPointer<QWidget>& w) { return w.isNull(); });
+    if (frame)
+        m_dying.push_back(frame);
+    if (wasPage)
+        activateFrontPage();
+}
+
+// The program ends when no window is left once the current event has been handled (the splash
+// screen unloads itself before it shows the main window, which loads in the same event).
+void Forms::endWhenNoWindowIsLeft()
+{
     QTimer::singleShot(0, this, [this] {
         if (m_loaded.empty() && !m_ended) {
             m_ended = true;

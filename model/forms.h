@@ -91,6 +91,9 @@ private:
     const Handler* handler(std::string_view window, std::string_view name) const;
     LiveWindowImpl* loaded(std::string_view name) const;
     void activateFrontPage();
+    void unloadPages();
+    void takeDown(const std::string& name);
+    void endWhenNoWindowIsLeft();
     std::vector<WindowDescription> m_catalogue;
     std::map<std::string, std::unique_ptr<LiveWindowImpl>, std::less<>> m_loaded;
     std::unique_ptr<WindowHost> m_host; // what the windows it builds may ask of it
