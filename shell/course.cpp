@@ -58,7 +58,7 @@ void bindCourse(Forms& forms)
     keepWindowButtonIconsStable();
     installMenuItemAccessibility();
     forms.bind("MDIForm1", "Form_Load", [](Event& e) {
-        fitPageArea(e.window.frame());
+        setUpPageArea(e.window.frame());
         keyboardMenu(qobject_cast<QMainWindow*>(e.window.frame()));
     });
 

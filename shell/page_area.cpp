@@ -69,7 +69,7 @@ private:
 
 } // namespace
 
-void fitPageArea(QWidget* mainFrame)
+void setUpPageArea(QWidget* mainFrame)
 {
     if (auto* area = mainFrame->findChild<QMdiArea*>())
         new PageArea(mainFrame, area);

@@ -7,7 +7,7 @@ class QWidget;
 
 namespace sc {
 
-// Fits the main window's page area with both rules for as long as the main window lives.
-void fitPageArea(QWidget* mainFrame);
+// Gives the main window's page area its keys and the maximized hand-over for as long as the main window lives.
+void setUpPageArea(QWidget* mainFrame);
 
 } // namespace sc
