@@ -8,6 +8,7 @@
 
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QHash>
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QScreen>
@@ -205,6 +206,27 @@ QStringList captionLines(const QString& caption, const QFont& font, qreal width)
     return lines;
 }
 
+namespace {
+
+// How wide each line is at the stored size. It never changes for a caption, so a zoom step lays
+// out only the zoomed text; the stored one is laid out once per caption and font. The lines are
+// set unwrapped, so their widths do not depend on the box.
+QList<qreal> storedLineWidths(const QStringList& lines, const QFont& storedFont, qreal storedWidth)
+{
+    thread_local QHash<QString, QList<qreal>> known;
+    const QString key = storedFont.key() + QChar(0x1f) + lines.join(QChar(0x1e));
+    auto found = known.constFind(key);
+    if (found != known.constEnd())
+        return *found;
+    const auto stored = layoutLines(lines, storedFont, storedWidth);
+    QList<qreal> widths;
+    for (int i = 0; i < stored->lineCount(); ++i)
+        widths << stored->lineAt(i).naturalTextWidth();
+    return *known.insert(key, widths);
+}
+
+} // namespace
+
 std::unique_ptr<QTextLayout> layoutLines(const QStringList& lines, const QFont& font, qreal width, double zoom)
 {
     const bool zoomed = zoom != 1.0;
@@ -239,14 +261,14 @@ std::unique_ptr<QTextLayout> layoutLines(const QStringList& lines, const QFont& 
         storedFont.setPixelSize(std::max(1, int(std::lround(font.pixelSize() / zoom))));
     else
         storedFont.setPointSizeF(font.pointSizeF() / zoom);
-    const auto stored = layoutLines(lines, storedFont, width / zoom);
+    const QList<qreal> stored = storedLineWidths(lines, storedFont, width / zoom);
     // A face is picked at whole pixels: zoomed, a line that fitted its box at the stored size can
     // come out a few pixels wider. Its characters move that much closer together, as if the
     // line had been scaled as a whole.
     QList<QTextLayout::FormatRange> closer;
     for (int i = 0; i < layout->lineCount(); ++i) {
         const QTextLine line = layout->lineAt(i);
-        const qreal room = i < stored->lineCount() ? std::max(width, stored->lineAt(i).naturalTextWidth() * zoom) : width;
+        const qreal room = i < stored.size() ? std::max(width, stored[i] * zoom) : width;
         const qreal over = line.naturalTextWidth() - room;
         qsizetype count = line.textLength();
         while (count > 0 && (hangs(shown[line.textStart() + count - 1]) || shown[line.textStart() + count - 1] == lineSeparator))
