@@ -20,7 +20,7 @@ void prepareForToolkit()
     keepScaleFactorUsable();
 }
 
-RunningCourse::RunningCourse(QApplication& app)
+RunningCourse::RunningCourse(QApplication& app, Setup setup)
 {
     // Between the splash screen's unload and the main window's show no window is visible;
     // the program ends only when the runtime says so (no window left, or Forms::end).
@@ -28,12 +28,16 @@ RunningCourse::RunningCourse(QApplication& app)
     app.setWindowIcon(courseIcon());
     applyMenuFont();
     installToolkitChinese(app);
-    m_forms = std::make_unique<Forms>(courseWindows());
+    m_forms = std::make_unique<Forms>(setup.windows.empty() ? courseWindows() : std::move(setup.windows));
+    if (setup.ticker)
+        m_forms->setTickerFactory(std::move(setup.ticker));
     bindCourse(*m_forms);
     installHelpKey(*m_forms);
     installFindKey(*m_forms);
-    rememberMainWindowPlacement(*m_forms);
-    m_zoomKeys = std::make_unique<ZoomKeys>(*m_forms, m_settings);
+    rememberMainWindowPlacement(*m_forms, setup.settingsFile);
+    m_settings = setup.settingsFile.isEmpty() ? std::make_unique<QSettings>()
+                                              : std::make_unique<QSettings>(setup.settingsFile, QSettings::IniFormat);
+    m_zoomKeys = std::make_unique<ZoomKeys>(*m_forms, *m_settings);
     QObject::connect(m_forms.get(), &Forms::programEnded, &app, &QApplication::quit);
     m_forms->show("show1");
 }

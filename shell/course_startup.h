@@ -6,8 +6,10 @@
 #include "shell/zoom_keys.h"
 
 #include <QSettings>
+#include <QString>
 
 #include <memory>
+#include <vector>
 
 class QApplication;
 
@@ -25,12 +27,21 @@ class RunningCourse {
     Q_DISABLE_COPY_MOVE(RunningCourse) // the zoom keys and the placement hold on to the windows
 
 public:
-    explicit RunningCourse(QApplication& app);
+    // What a test stands in for the learner's own; the program leaves every field empty, so
+    // that the tests run this same start-up rather than one of their own.
+    struct Setup {
+        std::vector<WindowDescription> windows; // empty: the course's windows
+        TickerFactory ticker;                   // empty: the toolkit's timers
+        QString settingsFile;                   // empty: the usual per-user place
+    };
+
+    explicit RunningCourse(QApplication& app, Setup setup = {});
     Forms& forms() const { return *m_forms; }
+    ZoomKeys& zoomKeys() const { return *m_zoomKeys; }
 
 private:
     std::unique_ptr<Forms> m_forms;
-    QSettings m_settings; // where the zoom is kept
+    std::unique_ptr<QSettings> m_settings; // where the zoom is kept
     std::unique_ptr<ZoomKeys> m_zoomKeys; // gone before the windows it watches
 };
 

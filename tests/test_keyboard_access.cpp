@@ -1,10 +1,7 @@
 // The course without a mouse: the keys that leave the title screen, F10 for the menu, and focus
 // marks that show while the keyboard is in use.
 #include "model/control_widgets.h"
-#include "shell/course.h"
-#include "shell/main_window.h"
-#include "shell/splash_screen.h"
-#include "support/test_support.h"
+#include "support/course_fixture.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -28,23 +25,8 @@ int highlightPixels(QWidget* w, QRect area = {})
     return n;
 }
 
-struct Course {
-    Course()
-    {
-        forms.setTickerFactory(clock.factory());
-        bindCourse(forms);
-    }
-    QMainWindow* openMain()
-    {
-        forms.show("MDIForm1");
-        // Keys reach an active window only; its shortcuts wait for that too.
-        if (!QTest::qWaitForWindowActive(forms.mainWindow()))
-            qWarning("the main window did not become active");
-        return forms.mainWindow();
-    }
-    sc::test::ManualClock clock;
-    Forms forms{courseWindows()};
-};
+// The title screen stands still: the keys, not its animation, are under test.
+const sc::test::Course::Options still{.handDrivenClock = true};
 
 } // namespace
 
@@ -66,8 +48,9 @@ private slots:
     {
         QFETCH(int, key);
         QFETCH(bool, leaves);
-        Course c;
-        QWidget* splash = c.forms.show("show1")->frame();
+        sc::test::Course c({.handDrivenClock = true, .stayOnTitleScreen = true});
+        QWidget* splash = c.forms.window("show1")->frame();
+        QVERIFY(splash->isVisible());
         QTest::keyClick(splash, Qt::Key(key));
         QCOMPARE(c.forms.isLoaded("show1"), !leaves);
         QCOMPARE(c.forms.isLoaded("MDIForm1"), leaves);
@@ -77,8 +60,8 @@ private slots:
 
     void f10OpensTheFirstMenu()
     {
-        Course c;
-        QMainWindow* main = c.openMain();
+        sc::test::Course c(still);
+        QMainWindow* main = c.mainFrame();
         QMenuBar* bar = main->menuBar();
         QTest::keyClick(main, Qt::Key_F10);
         QAction* first = bar->actions().at(1); // 退出 is an item, 概述 the first menu
@@ -90,8 +73,8 @@ private slots:
     // Escape closes the menu and leaves the bar with the keyboard focus on its item, as Alt does.
     void menuBarWithKeyboardFocusShowsIt()
     {
-        Course c;
-        QMainWindow* main = c.openMain();
+        sc::test::Course c(still);
+        QMainWindow* main = c.mainFrame();
         QMenuBar* bar = main->menuBar();
         QApplication::setActiveWindow(main);
         QAction* first = bar->actions().at(1);
@@ -121,8 +104,8 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QString, control);
         QFETCH(int, index);
-        Course c;
-        QMainWindow* main = c.openMain();
+        sc::test::Course c(still);
+        QMainWindow* main = c.mainFrame();
         QApplication::setActiveWindow(main);
         LiveWindow* w = c.forms.show(page.toStdString());
         QWidget* focused = w->control(control.toStdString(), index);

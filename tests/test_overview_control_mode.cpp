@@ -2,8 +2,8 @@
 // closing clears the boxes while the page still exists and leaves no window behind.
 #include "model/appearance.h"
 #include "model/control_widgets.h"
-#include "shell/course.h"
 #include "pages/page_lifecycle.h"
+#include "support/course_fixture.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -24,22 +24,6 @@ struct Explanation {
     int box;
 };
 constexpr Explanation explanations[] = {{3, 0}, {2, 0}, {0, 1}, {1, 1}, {5, 2}, {4, 2}, {6, 2}};
-
-struct Course {
-    Forms forms{courseWindows()};
-    Course()
-    {
-        bindCourse(forms);
-        forms.show("MDIForm1");
-        QVERIFY(QTest::qWaitForWindowActive(forms.mainWindow()));
-    }
-    LiveWindow* open()
-    {
-        forms.deliver("MDIForm1", std::string(item) + "_Click");
-        return forms.window(page);
-    }
-    bool itemEnabled() const { return forms.window("MDIForm1")->menuEnabled(item); }
-};
 
 QWidget* widget(LiveWindow* w, const char* name, int index)
 {
@@ -80,10 +64,10 @@ class ControlModePageTest : public QObject {
 private slots:
     void opensWithBoxesClearAndLinesHidden()
     {
-        Course course;
-        LiveWindow* w = course.open();
+        sc::test::Course course;
+        LiveWindow* w = course.open(item, page);
         QVERIFY(w);
-        QVERIFY(!course.itemEnabled());
+        QVERIFY(!course.itemEnabled(item));
         verifyLinesFollowBoxes(w, 0);
         QVERIFY(w->visible("Label1"));
         for (int frame = 0; frame < 3; ++frame)
@@ -100,8 +84,8 @@ private slots:
     void eachCombinationShowsOnlyItsLines()
     {
         QFETCH(int, ticked);
-        Course course;
-        LiveWindow* w = course.open();
+        sc::test::Course course;
+        LiveWindow* w = course.open(item, page);
         // Reached by ticking from the opening state...
         for (int box = 0; box < 3; ++box)
             if ((ticked >> box) & 1)
@@ -129,8 +113,8 @@ private slots:
     void closingClearsTheBoxesWhileThePageStillExists()
     {
         QFETCH(int, way);
-        Course course;
-        LiveWindow* w = course.open();
+        sc::test::Course course;
+        LiveWindow* w = course.open(item, page);
         for (int box = 0; box < 3; ++box)
             clickBox(w, box);
         verifyLinesFollowBoxes(w, 7);
@@ -172,17 +156,17 @@ private slots:
             QVERIFY(course.forms.ended());
             return;
         }
-        QVERIFY(course.itemEnabled());
-        w = course.open();
+        QVERIFY(course.itemEnabled(item));
+        w = course.open(item, page);
         QVERIFY(w);
-        QVERIFY(!course.itemEnabled());
+        QVERIFY(!course.itemEnabled(item));
         verifyLinesFollowBoxes(w, 0);
     }
 
     void focusOpensOnTheSpeedBoxAndTabsInTabIndexOrder()
     {
-        Course course;
-        LiveWindow* w = course.open();
+        sc::test::Course course;
+        LiveWindow* w = course.open(item, page);
         QTRY_COMPARE(QApplication::focusWidget(), widget(w, "Check1", 1));
         const std::vector<QWidget*> order{widget(w, "Check1", 0), widget(w, "Check1", 2), widget(w, "Command1", -1),
                                           widget(w, "Check1", 1)};
@@ -194,8 +178,8 @@ private slots:
 
     void spaceTogglesTheFocusedBox()
     {
-        Course course;
-        LiveWindow* w = course.open();
+        sc::test::Course course;
+        LiveWindow* w = course.open(item, page);
         QTRY_COMPARE(QApplication::focusWidget(), widget(w, "Check1", 1));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
         verifyLinesFollowBoxes(w, 0b010);
@@ -213,8 +197,8 @@ private slots:
     void clickingTheBoxTextTogglesTheBox()
     {
         QFETCH(int, box);
-        Course course;
-        LiveWindow* w = course.open();
+        sc::test::Course course;
+        LiveWindow* w = course.open(item, page);
         auto* toggle = dynamic_cast<ToggleWidget*>(widget(w, "Check1", box));
         QVERIFY(toggle);
         // The middle of the caption's area, well right of the box glyph.
@@ -243,8 +227,8 @@ private slots:
         QFETCH(int, front);
         QFETCH(int, back);
         QFETCH(int, overlapTwips);
-        Course course;
-        LiveWindow* w = course.open();
+        sc::test::Course course;
+        LiveWindow* w = course.open(item, page);
         for (int box = 0; box < 3; ++box)
             clickBox(w, box);
         QWidget* frontLine = widget(w, "Label2", front);
@@ -259,8 +243,8 @@ private slots:
     // The lines and the position box keep the button face inside the grey top frame.
     void topFrameChildrenKeepTheButtonFace()
     {
-        Course course;
-        LiveWindow* w = course.open();
+        sc::test::Course course;
+        LiveWindow* w = course.open(item, page);
         clickBox(w, 0);
         const QColor face = resolveColour(sys(SystemColour::ButtonFace), w->client()->palette());
         const QColor grey(192, 192, 192);
