@@ -2,7 +2,7 @@
 // pictures fill their boxes (cut off above the page where the box starts above it), the diagram's
 // labels lie over its picture, and closing gives the menu item back.
 #include "model/appearance.h"
-#include "shell/course.h"
+#include "support/course_fixture.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -11,22 +11,6 @@
 using namespace sc;
 
 namespace {
-
-struct Course {
-    Forms forms{courseWindows()};
-    Course()
-    {
-        bindCourse(forms);
-        forms.show("MDIForm1");
-        QVERIFY(QTest::qWaitForWindowActive(forms.mainWindow()));
-    }
-    LiveWindow* open(const QString& item, const QString& page)
-    {
-        forms.deliver("MDIForm1", (item + "_Click").toStdString());
-        return forms.window(page.toStdString());
-    }
-    bool itemEnabled(const QString& item) const { return forms.window("MDIForm1")->menuEnabled(item.toStdString()); }
-};
 
 void addPages()
 {
@@ -50,10 +34,10 @@ private slots:
     {
         QFETCH(QString, page);
         QFETCH(QString, item);
-        Course course;
-        LiveWindow* w = course.open(item, page);
+        sc::test::Course course;
+        LiveWindow* w = course.open(item.toStdString(), page.toStdString());
         QVERIFY(w);
-        QVERIFY(!course.itemEnabled(item));
+        QVERIFY(!course.itemEnabled(item.toStdString()));
         QWidget* close = w->control("Command1");
         QTRY_COMPARE(QApplication::focusWidget(), close);
         QTest::keyClick(close, Qt::Key_Tab); // the only stop in the tab order
@@ -61,9 +45,9 @@ private slots:
 
         QTest::mouseClick(close, Qt::LeftButton);
         QVERIFY(!course.forms.isLoaded(page.toStdString()));
-        QVERIFY(course.itemEnabled(item));
-        QVERIFY(course.open(item, page));
-        QVERIFY(!course.itemEnabled(item));
+        QVERIFY(course.itemEnabled(item.toStdString()));
+        QVERIFY(course.open(item.toStdString(), page.toStdString()));
+        QVERIFY(!course.itemEnabled(item.toStdString()));
     }
 
     void pictureFillsItsBox_data() { addPages(); }
@@ -72,8 +56,8 @@ private slots:
         QFETCH(QString, page);
         QFETCH(QString, item);
         QFETCH(QRect, pictureBox);
-        Course course;
-        LiveWindow* w = course.open(item, page);
+        sc::test::Course course;
+        LiveWindow* w = course.open(item.toStdString(), page.toStdString());
         QVERIFY(w);
         QWidget* image = w->control("Image1");
         QCOMPARE(image->geometry(), pictureBox);
@@ -87,7 +71,7 @@ private slots:
     // Each label of the diagram covers the picture's own word under it.
     void diagramLabelsLieOverThePicture()
     {
-        Course course;
+        sc::test::Course course;
         LiveWindow* w = course.open("原理框图", "Frm原理框图");
         QVERIFY(w);
         QWidget* image = w->control("Image1");

@@ -1,10 +1,10 @@
 // Opening and closing pages from the main window's menu, on small hand-written pages that are
 // registered and bound exactly as the course's own pages are.
 #include "shell/course.h"
-#include "shell/main_window.h"
 #include "pages/course_page.h"
 #include "pages/page_lifecycle.h"
 #include "shell/page_table.h"
+#include "support/course_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -42,40 +42,28 @@ WindowDescription pageWithOwnClose()
     return page;
 }
 
+// The course's own windows other than its pages (the title screen, the main window), with these
+// pages in place of its own.
 std::vector<WindowDescription> catalogue()
 {
+    std::vector<WindowDescription> windows = courseWindows();
+    std::erase_if(windows, [](const WindowDescription& w) { return w.mdiChild; });
     // frmPR05 is left out: its item must stay harmless until its page exists.
-    return {mainWindow(), samplePage("frmPR02", "Pr02", "PR02"), samplePage("frmPR03", "Pr03", "PR03"), samplePage("frmPR04", "Pr04", "pr04"),
-            pageWithOwnClose()};
+    for (auto&& page : {samplePage("frmPR02", "Pr02", "PR02"), samplePage("frmPR03", "Pr03", "PR03"), samplePage("frmPR04", "Pr04", "pr04"),
+                        pageWithOwnClose()})
+        windows.push_back(page);
+    return windows;
 }
 
-struct Course {
-    Course() : forms(catalogue())
-    {
-        bindCourse(forms);
-        main = forms.show("MDIForm1");
-        QVERIFY(QTest::qWaitForWindowActive(main->frame()));
-    }
-    QAction* item(const char* name) const { return main->frame()->findChild<QAction*>(QString::fromUtf8(name)); }
-    void choose(const char* name) const { item(name)->trigger(); }
-    QMdiSubWindow* frontPage() const { return forms.mdiArea()->activeSubWindow(); }
-    QWidget* frameOf(const char* page) const { return forms.window(page) ? forms.window(page)->frame() : nullptr; }
-    void settle() const { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    int windowsOf(const char* page) const
-    {
-        int n = 0;
-        for (auto* sub : forms.mdiArea()->findChildren<QMdiSubWindow*>())
-            n += sub->objectName() == QString::fromUtf8(page);
-        return n;
-    }
-
-    Forms forms;
-    LiveWindow* main = nullptr;
-};
+// The course as the program starts it, on the pages above.
+sc::test::Course::Options onSamplePages()
+{
+    return {.windows = catalogue()};
+}
 
 enum class CloseWay { Button, CloseBox, CtrlF4, CtrlF4Restored };
 
-void closeBy(Course& c, const char* page, CloseWay way)
+void closeBy(sc::test::Course& c, const char* page, CloseWay way)
 {
     switch (way) {
     case CloseWay::Button:
@@ -89,7 +77,7 @@ void closeBy(Course& c, const char* page, CloseWay way)
         [[fallthrough]];
     case CloseWay::CtrlF4:
         QCOMPARE(c.frontPage(), c.frameOf(page));
-        QTest::keyClick(c.main->frame(), Qt::Key_F4, Qt::ControlModifier);
+        QTest::keyClick(c.mainFrame(), Qt::Key_F4, Qt::ControlModifier);
         break;
     }
     c.settle();
@@ -102,7 +90,7 @@ class ShellLifecycleTest : public QObject {
 private slots:
     void openingShowsPageMaximizedInFrontAndGreysItsItem()
     {
-        Course c;
+        sc::test::Course c(onSamplePages());
         QVERIFY(c.item("PR02")->isEnabled());
         c.choose("PR02");
         QVERIFY(c.forms.isLoaded("frmPR02"));
@@ -129,7 +117,7 @@ private slots:
         QFETCH(CloseWay, way);
         QFETCH(QByteArray, page);
         const char* item = page == "frmPR02" ? "PR02" : "控制方式";
-        Course c;
+        sc::test::Course c(onSamplePages());
         ownCloseRuns = 0;
         c.choose(item);
         LiveWindow* live = c.forms.window(page.constData());
@@ -139,7 +127,7 @@ private slots:
 
         closeBy(c, page, way);
         QVERIFY(!c.forms.isLoaded(page.constData()));
-        QCOMPARE(c.windowsOf(page), 0);
+        QCOMPARE(c.windowsOf(page.toStdString()), 0);
         QVERIFY(c.item(item)->isEnabled());
         if (page == "Frm控制方式")
             QVERIFY(ownCloseRuns > 0); // its own handler, not the common one, did the closing
@@ -156,7 +144,7 @@ private slots:
 
     void closingTheFrontPageShowsTheOneOpenedBeforeIt()
     {
-        Course c;
+        sc::test::Course c(onSamplePages());
         for (const char* item : {"PR02", "PR03", "pr04"})
             c.choose(item);
         for (const char* item : {"PR02", "PR03", "pr04"})
@@ -181,7 +169,7 @@ private slots:
     // leaves the page that comes forward restored as well.
     void closingARestoredFrontPageKeepsThePageBehindRestored()
     {
-        Course c;
+        sc::test::Course c(onSamplePages());
         c.choose("PR02");
         c.choose("PR03");
         qobject_cast<QMdiSubWindow*>(c.frameOf("frmPR03"))->showNormal();
@@ -194,11 +182,11 @@ private slots:
     // A page behind the front one is reached with the usual key for the next child window.
     void ctrlF6BringsTheNextPageToFront()
     {
-        Course c;
+        sc::test::Course c(onSamplePages());
         c.choose("PR02");
         c.choose("PR03");
         QCOMPARE(c.frontPage(), c.frameOf("frmPR03"));
-        QTest::keyClick(c.main->frame(), Qt::Key_F6, Qt::ControlModifier);
+        QTest::keyClick(c.mainFrame(), Qt::Key_F6, Qt::ControlModifier);
         QCOMPARE(c.frontPage(), c.frameOf("frmPR02"));
         QVERIFY(c.frameOf("frmPR02")->isVisible());
         // Bringing a page forward is not opening it: both items stay greyed, both pages stay single.
@@ -208,7 +196,7 @@ private slots:
 
     void aPageNeverHasTwoWindows()
     {
-        Course c;
+        sc::test::Course c(onSamplePages());
         c.choose("PR02");
         c.choose("PR02");                       // greyed: not chosen
         c.forms.deliver("MDIForm1", "PR02_Click"); // even a direct call only brings it forward
@@ -220,7 +208,7 @@ private slots:
     // Until a page is written its item opens nothing and stays choosable.
     void itemOfAnUnwrittenPageDoesNothing()
     {
-        Course c;
+        sc::test::Course c(onSamplePages());
         c.choose("pr05");
         QVERIFY(c.forms.mdiArea()->subWindowList().isEmpty());
         QVERIFY(c.item("pr05")->isEnabled());
@@ -235,7 +223,7 @@ private slots:
     void endingTheMainWindowClosesEveryPageAndEndsTheProgram()
     {
         QFETCH(bool, byMenu);
-        Course c;
+        sc::test::Course c(onSamplePages());
         ownCloseRuns = 0;
         for (const char* item : {"PR02", "控制方式", "PR03"})
             c.choose(item);
@@ -249,7 +237,7 @@ private slots:
         if (byMenu)
             c.choose("退出");
         else
-            c.main->frame()->close();
+            c.mainFrame()->close();
 
         // The pages go first, the front one first, each running its own closing; then the main window.
         QCOMPARE(unloaded, (std::vector<std::string>{"frmPR03", "Frm控制方式", "frmPR02", "MDIForm1"}));
@@ -275,11 +263,10 @@ private slots:
     {
         QFETCH(QByteArray, page);
         QFETCH(QByteArray, item);
-        Forms forms(courseWindows());
+        sc::test::Course course;
+        Forms& forms = course.forms;
         QVERIFY2(forms.description(page.constData()), "a page of the table is missing from the course");
-        bindCourse(forms);
-        LiveWindow* main = forms.show("MDIForm1");
-        QAction* action = main->frame()->findChild<QAction*>(QString::fromUtf8(item));
+        QAction* action = course.mainFrame()->findChild<QAction*>(QString::fromUtf8(item));
         QVERIFY(action && action->isEnabled());
 
         action->trigger();
@@ -296,7 +283,7 @@ private slots:
 
     void openingSomethingThatIsNotAPageIsAProgrammingError()
     {
-        Course c;
+        sc::test::Course c(onSamplePages());
         QVERIFY_THROWS_EXCEPTION(std::logic_error, openPage(c.forms, "show1"));
         QVERIFY_THROWS_EXCEPTION(std::logic_error, closePage(c.forms, "MDIForm1"));
         QVERIFY(c.forms.isLoaded("MDIForm1"));

@@ -1,9 +1,8 @@
 // The main window's placement kept between runs, and every way the settings file can be wrong:
 // the course still starts maximized on screen, or at least on the screen and no larger than it.
 #include "shell/command_line.h"
-#include "shell/course.h"
-#include "shell/window_placement.h"
 #include "shell/zoom_keys.h"
+#include "support/course_fixture.h"
 
 #include <QDataStream>
 #include <QDir>
@@ -17,6 +16,7 @@
 
 #include <cstdio>
 #include <limits>
+#include <memory>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -25,24 +25,14 @@ namespace {
 
 const QString key = QStringLiteral("MainWindow/geometry");
 
-// One run of the course as far as the main window: shown as the splash screen shows it, then
-// left by 退出, which unloads it.
-struct CourseRun {
-    explicit CourseRun(const QString& file = QString())
-    {
-        sc::bindCourse(forms);
-        sc::rememberMainWindowPlacement(forms, file);
-        forms.show("MDIForm1");
-        QCoreApplication::processEvents();
-    }
-    QMainWindow* main() const { return forms.mainWindow(); }
-    void exit()
-    {
-        forms.deliver("MDIForm1", "退出_Click");
-        QCoreApplication::processEvents();
-    }
-    sc::Forms forms{sc::courseWindows()};
-};
+// One run of the course as far as the main window, left by 退出, which unloads it. Its settings
+// are in `file`, or where the program keeps them.
+std::unique_ptr<sc::test::Course> run(const QString& file = QString())
+{
+    auto course = std::make_unique<sc::test::Course>(sc::test::Course::Options{.settingsFile = file});
+    QCoreApplication::processEvents();
+    return course;
+}
 
 QByteArray geometryOf(QRect r, bool maximized = false)
 {
@@ -134,22 +124,22 @@ private slots:
     {
         const QRect placed(40, 30, 500, 400);
         {
-            CourseRun first;
-            QVERIFY(first.main()->isMaximized()); // nothing saved yet: as the course always starts
-            first.main()->showNormal();
-            first.main()->setGeometry(placed);
-            first.exit();
+            const auto first = run();
+            QVERIFY(first->mainFrame()->isMaximized()); // nothing saved yet: as the course always starts
+            first->mainFrame()->showNormal();
+            first->mainFrame()->setGeometry(placed);
+            first->exit();
         }
         const QString file = m_home.filePath(QStringLiteral("servo-course/servo-course.conf"));
         QVERIFY(QFile::exists(file));
         QCOMPARE(QSettings(file, QSettings::IniFormat).allKeys(), QStringList{key});
-        CourseRun second;
-        QVERIFY(!second.main()->isMaximized());
-        QCOMPARE(second.main()->geometry(), placed);
-        second.main()->showMaximized();
-        second.exit();
-        CourseRun third;
-        QVERIFY(third.main()->isMaximized());
+        const auto second = run();
+        QVERIFY(!second->mainFrame()->isMaximized());
+        QCOMPARE(second->mainFrame()->geometry(), placed);
+        second->mainFrame()->showMaximized();
+        second->exit();
+        const auto third = run();
+        QVERIFY(third->mainFrame()->isMaximized());
     }
 
     // Settings the course cannot use: it starts maximized on screen, and writes its placement
@@ -195,11 +185,11 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(content);
         }
-        CourseRun run(file);
-        QVERIFY(run.main()->isVisible());
-        QVERIFY2(onScreen(run.main()), qPrintable(placementOf(run.main())));
-        run.exit();
-        QCOMPARE(run.forms.isLoaded("MDIForm1"), false);
+        const auto course = run(file);
+        QVERIFY(course->mainFrame()->isVisible());
+        QVERIFY2(onScreen(course->mainFrame()), qPrintable(placementOf(course->mainFrame())));
+        course->exit();
+        QCOMPARE(course->forms.isLoaded("MDIForm1"), false);
     }
 
     // A disk with room for the settings' lock file but not for the new file: the placement and a
@@ -239,14 +229,12 @@ private slots:
 
         CaughtStandardError err;
         {
-            CourseRun run(file);
-            QCOMPARE(run.main()->geometry(), QRect(40, 30, 500, 400));
-            QSettings settings(file, QSettings::IniFormat);
-            sc::ZoomKeys keys(run.forms, settings);
-            keys.zoomIn();
-            keys.zoomIn();
-            run.main()->setGeometry(QRect(60, 50, 520, 410));
-            run.exit();
+            const auto course = run(file);
+            QCOMPARE(course->mainFrame()->geometry(), QRect(40, 30, 500, 400));
+            course->zoomKeys.zoomIn();
+            course->zoomKeys.zoomIn();
+            course->mainFrame()->setGeometry(QRect(60, 50, 520, 410));
+            course->exit();
         }
         const QStringList said = err.lines();
         QFile f(file);

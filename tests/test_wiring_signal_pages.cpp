@@ -3,7 +3,7 @@
 #include "model/forms.h"
 #include "pages/course_page.h"
 #include "pages/wiring/signal_selection.h"
-#include "shell/course.h"
+#include "support/course_fixture.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -35,23 +35,12 @@ const SignalPage& signalPage(const QString& window)
     qFatal("not a signal page");
 }
 
-// The whole course with its main window shown, as the user has it after the title screen.
-struct Course {
-    Course() : forms(courseWindows())
-    {
-        bindCourse(forms);
-        forms.show("MDIForm1");
-        QVERIFY(QTest::qWaitForWindowActive(forms.mainWindow()));
-    }
-    LiveWindow& open(const SignalPage& p)
-    {
-        forms.deliver("MDIForm1", std::string(p.menuItem) + "_Click");
-        LiveWindow* page = forms.window(p.window);
-        Q_ASSERT(page);
-        return *page;
-    }
-    Forms forms;
-};
+LiveWindow& open(const sc::test::Course& course, const SignalPage& p)
+{
+    LiveWindow* page = course.open(p.menuItem, p.window);
+    Q_ASSERT(page);
+    return *page;
+}
 
 // What the area right of the option column shows: the names of the visible frames and diagram.
 QString shownArea(const LiveWindow& page, int signalCount)
@@ -127,8 +116,8 @@ void WiringSignalPages::opensEmptyWithFocusOnCloseButton()
 {
     QFETCH(QString, window);
     const auto& p = signalPage(window);
-    Course course;
-    LiveWindow& page = course.open(p);
+    sc::test::Course course;
+    LiveWindow& page = open(course, p);
 
     QCOMPARE(shownArea(page, p.signalCount), QString());
     QCOMPARE(selectedOptions(page, p.signalCount), QList<int>());
@@ -168,8 +157,8 @@ void WiringSignalPages::selectionFollowsTheChosenOption()
     QFETCH(QString, window);
     QFETCH(QList<int>, path);
     const auto& p = signalPage(window);
-    Course course;
-    LiveWindow& page = course.open(p);
+    sc::test::Course course;
+    LiveWindow& page = open(course, p);
 
     for (int option : path) {
         clickOption(page, option);
@@ -208,8 +197,8 @@ void WiringSignalPages::arrowKeysSelectLikeClicks()
     QFETCH(int, key);
     QFETCH(int, expected);
     const auto& p = signalPage(window);
-    Course course;
-    LiveWindow& page = course.open(p);
+    sc::test::Course course;
+    LiveWindow& page = open(course, p);
 
     clickOption(page, clicked);
     QCOMPARE(QApplication::focusWidget(), page.control("Option1", clicked));
@@ -250,8 +239,8 @@ void WiringSignalPages::overlappingElementsShowOnlyTheSelectedOne()
     QFETCH(QList<int>, path);
     QFETCH(QPoint, pointTwips);
     QFETCH(QString, seen);
-    Course course;
-    LiveWindow& page = course.open(signalPage(window));
+    sc::test::Course course;
+    LiveWindow& page = open(course, signalPage(window));
 
     for (int option : path)
         clickOption(page, option);
@@ -273,13 +262,13 @@ void WiringSignalPages::reopensEmptyAfterClosingWithASignalShown()
     QFETCH(QString, window);
     QFETCH(int, selected);
     const auto& p = signalPage(window);
-    Course course;
+    sc::test::Course course;
 
-    clickOption(course.open(p), selected);
+    clickOption(open(course, p), selected);
     QTest::mouseClick(course.forms.window(p.window)->control("Command1"), Qt::LeftButton);
     QVERIFY(!course.forms.isLoaded(p.window));
 
-    LiveWindow& again = course.open(p);
+    LiveWindow& again = open(course, p);
     QCOMPARE(shownArea(again, p.signalCount), QString());
     QCOMPARE(selectedOptions(again, p.signalCount), QList<int>());
     QCOMPARE(QApplication::focusWidget(), again.control("Command1"));
@@ -287,9 +276,9 @@ void WiringSignalPages::reopensEmptyAfterClosingWithASignalShown()
 
 void WiringSignalPages::spaceRightAfterOpeningClosesThePage()
 {
-    Course course;
+    sc::test::Course course;
     const auto& p = signalPages[0];
-    course.open(p);
+    open(course, p);
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(!course.forms.isLoaded(p.window));
