@@ -22,8 +22,6 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0
 mark="end-$$"
 export E2E_MARK=$mark
 
-now_ms() { echo $(($(date +%s%N) / 1000000)); }
-
 start_past_title() {
     : >"$shots/course.log"
     start_course
@@ -38,7 +36,7 @@ main_window() { xdotool search --onlyvisible --name "^$main_title" 2>/dev/null |
 # (Alt highlights it on the menu bar, Return chooses it) or the window manager's close. The time
 # runs from the key that asks for the end; the course must then be gone in time.
 ended_in_time() { # what it means, "退出" or a key for the window manager
-    local what=$1 way=$2 begun waited status left main x y bar before
+    local what=$1 way=$2 begun left main x y bar before
     main=$(main_window)
     xdotool windowactivate --sync "$main" 2>/dev/null
     # With the help window open, the keys must not go out before the main window has the focus:
@@ -66,20 +64,14 @@ ended_in_time() { # what it means, "退出" or a key for the window manager
         begun=$(now_ms)
         xdotool key "$way"
     fi
-    while running "$course_pid" && [ $(($(now_ms) - begun)) -lt 10000 ]; do sleep 0.02; done
-    waited=$(($(now_ms) - begun))
-    running "$course_pid" && fail "$what: the course still runs 10 s later"
-    wait "$course_pid"
-    status=$?
-    course_pid=
-    [ "$status" -eq 0 ] || fail "$what: the course ended with status $status"
+    expect_end "$what" "$begun" 10
     # The course's own bound is 1.5 s from 退出 or the close; the key's way through the X server and
     # the window manager gets the rest.
-    [ "$waited" -le 2000 ] || fail "$what: the course took $waited ms to end"
+    [ "$end_ms" -le 2000 ] || fail "$what: the course took $end_ms ms to end"
     sleep 0.3 # anything it started that outlives it has detached by now
     left=$(strays "$mark")
     [ -z "$left" ] || fail "$what: processes it started still run: $(for p in $left; do tr '\0' ' ' <"/proc/$p/cmdline"; echo; done)"
-    echo "$what: ended in $waited ms"
+    echo "$what: ended in $end_ms ms"
 }
 
 help_open() {

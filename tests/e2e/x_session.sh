@@ -24,6 +24,8 @@ started_pids=()
 
 fail() {
     echo "FAIL: $*" >&2
+    # A course that lost its display says so in its log; this says whether the server went away.
+    [ -n "${x_session_pids[0]:-}" ] && ! running "${x_session_pids[0]}" && echo "the X server on ${DISPLAY:-?} has ended" >&2
     if [ -n "${DISPLAY:-}" ] && import -window root "$shots/failure.png" 2>/dev/null; then
         echo "screen: $shots/failure.png" >&2
     fi
@@ -57,11 +59,13 @@ x_session_start() { # [wm] [WxH], in either order
     done
     require_tools Xvfb xdotool xdpyinfo xwininfo xprop import
     # Xvfb picks a free display itself and names it once it accepts clients: two runs at once
-    # never take the same one.
+    # never take the same one. Without -noreset it starts afresh whenever its last client leaves
+    # (the check below, a course that ended) and refuses whoever connects meanwhile: the next
+    # course found "no X server" there.
     local fifo n
     fifo=$(mktemp -u)
     mkfifo "$fifo" || fail "cannot make $fifo"
-    Xvfb -displayfd 3 -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 "${size}x24" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
     started_pids+=($!)
     x_session_pids=($!)
     read -r -t 10 n <"$fifo"
@@ -76,7 +80,13 @@ x_session_start() { # [wm] [WxH], in either order
         x_session_pids+=($!)
         # Openbox names itself first and manages windows only once it has listed the ones there
         # are: a window mapped before that stays unmapped.
-        for _ in $(seq 50); do xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q 'window id' && break; sleep 0.1; done
+        local up=
+        for _ in $(seq 50); do
+            xprop -root _NET_CLIENT_LIST 2>/dev/null | grep -q 'window id' && up=1 && break
+            running "${x_session_pids[-1]}" || break
+            sleep 0.1
+        done
+        [ -n "$up" ] || fail "openbox does not manage windows on $DISPLAY"
     fi
     unset QT_QPA_PLATFORM
 }
@@ -94,7 +104,21 @@ x_session_stop() {
     unset DISPLAY
 }
 
-running() { [ -d "/proc/$1" ] && ! grep -q '^[^ ]* ([^)]*) Z' "/proc/$1/stat" 2>/dev/null; }
+# The state is read once: a process reaped between a look at /proc and a read of its file counted
+# as running, so "it ended" could be followed by "it still runs". A zombie has ended.
+running() { # pid
+    local stat
+    [ -n "$1" ] && { read -r stat <"/proc/$1/stat"; } 2>/dev/null || return 1
+    stat=${stat##*) }
+    [ "${stat%% *}" != Z ]
+}
+
+# A pid waited for is free for any process from then on: it is no longer ours to kill.
+forget_pid() { # pid
+    local pid kept=()
+    for pid in "${started_pids[@]}"; do [ "$pid" = "$1" ] || kept+=("$pid"); done
+    started_pids=("${kept[@]}")
+}
 
 strays() {
     local dir
@@ -126,12 +150,21 @@ start_course() {
     timeout 10 xdotool search --sync --onlyvisible --pid "$course_pid" >/dev/null || fail "no window appeared"
 }
 
+now_ms() { echo $(($(date +%s%N) / 1000000)); }
+
 # The course saves its settings as it ends, and a busy disk can hold that up for seconds.
-expect_end() { # what ended it
-    for _ in $(seq 200); do running "$course_pid" || break; sleep 0.1; done
-    running "$course_pid" && fail "the program still runs after $1"
+# Sets end_ms: the time from BEGUN_MS (or the call) to the end.
+expect_end() { # what ended it, [begun ms], [bound in s (20)]
+    local begun=${2:-$(now_ms)} bound=${3:-20} ended= status
+    while [ $(($(now_ms) - begun)) -lt $((bound * 1000)) ]; do
+        running "$course_pid" || { ended=1; break; }
+        sleep 0.02
+    done
+    end_ms=$(($(now_ms) - begun))
+    [ -n "$ended" ] || fail "the program still runs $bound s after $1"
     wait "$course_pid"
-    local status=$?
+    status=$?
+    forget_pid "$course_pid"
     course_pid=
     [ "$status" -eq 0 ] || fail "the program ended with status $status after $1"
 }
