@@ -89,8 +89,14 @@ void ImageWidget::mouseReleaseEvent(QMouseEvent* e)
 
 QWidget* buildImage(BuildContext& ctx, const Control& c, QWidget* parent)
 {
-    // Decoded when first shown; its header is read now, so a picture that is not there fails the build.
-    QImage decoded = checkPictureForBuild(c.picture);
+    // Its header is read now, so a picture that is not there fails the build. A shown picture is
+    // decoded with it (the header's read unpacks it anyway); a hidden one, such as the title
+    // screen's seven animation frames, only when first shown, after the window's first paint.
+    QImage decoded;
+    if (c.visible)
+        decoded = checkPictureForBuild(c.picture);
+    else
+        checkPictureHeaderForBuild(c.picture);
     auto* w = new ImageWidget(c, ctx.sink, parent, ctx.sharp, std::move(decoded));
     if (w->accessibleDescription().isEmpty() && !ctx.window.caption.empty()) // else named after its page
         w->setAccessibleName(QString::fromStdString(ctx.window.caption));

@@ -84,9 +84,14 @@ QImage checkPictureForBuild(const std::string& resource, bool wholePicture)
                 throw;
         }
     }
-    if (!pictureHeaderReads(resource))
-        throw std::runtime_error("picture " + resource + " does not decode");
+    checkPictureHeaderForBuild(resource);
     return decoded;
+}
+
+void checkPictureHeaderForBuild(const std::string& resource)
+{
+    if (!resource.empty() && !pictureHeaderReads(resource))
+        throw std::runtime_error("picture " + resource + " does not decode");
 }
 
 bool pictureHeaderReads(const std::string& resource)

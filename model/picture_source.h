@@ -26,6 +26,9 @@ bool storedPictureInfoKnown(const std::string& resource);
 // would unpack it all anyway), so that its first showing unpacks nothing; otherwise a null image.
 // A body that does not decode is left to the showing, which reports it, unless `wholePicture`.
 QImage checkPictureForBuild(const std::string& resource, bool wholePicture = false);
+// For a control built hidden, which may never be shown: only the header is read (throwing as
+// above); the picture is decoded when first shown.
+void checkPictureHeaderForBuild(const std::string& resource);
 
 // Whether the picture's header reads as one of the stored forms, without decoding the picture.
 bool pictureHeaderReads(const std::string& resource);

@@ -1,7 +1,13 @@
 #include "shell/app_icon.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+#include <utility>
 
 namespace sc {
 
@@ -36,7 +42,43 @@ QPixmap emblem(int size)
     return pixmap;
 }
 
+class IconAfterPaint : public QObject {
+public:
+    explicit IconAfterPaint(QWidget* first) : QObject(first) { first->installEventFilter(this); }
+    // Gone with its window, painted or not (a key pressed before the first paint): the windows
+    // that follow get the icon all the same.
+    ~IconAfterPaint() override { setIconSoon(); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            setIconSoon();
+        }
+        return false;
+    }
+
+private:
+    void setIconSoon()
+    {
+        if (std::exchange(m_done, true))
+            return;
+        // Once this paint has been flushed to the screen; the application outlives the window.
+        QTimer::singleShot(0, qApp, [] { QApplication::setWindowIcon(courseIcon()); });
+    }
+    bool m_done = false;
+};
+
 } // namespace
+
+void setCourseIconAfterFirstPaint(QWidget* first)
+{
+    if (first)
+        new IconAfterPaint(first);
+    else
+        QApplication::setWindowIcon(courseIcon());
+}
 
 QIcon courseIcon()
 {

@@ -25,7 +25,6 @@ RunningCourse::RunningCourse(QApplication& app, Setup setup)
     // Between the splash screen's unload and the main window's show no window is visible;
     // the program ends only when the runtime says so (no window left, or Forms::end).
     app.setQuitOnLastWindowClosed(false);
-    app.setWindowIcon(courseIcon());
     applyMenuFont();
     installToolkitChinese(app);
     m_forms = std::make_unique<Forms>(setup.windows.empty() ? courseWindows() : std::move(setup.windows));
@@ -39,7 +38,8 @@ RunningCourse::RunningCourse(QApplication& app, Setup setup)
                                               : std::make_unique<QSettings>(setup.settingsFile, QSettings::IniFormat);
     m_zoomKeys = std::make_unique<ZoomKeys>(*m_forms, *m_settings);
     QObject::connect(m_forms.get(), &Forms::programEnded, &app, &QApplication::quit);
-    m_forms->show("show1");
+    const LiveWindow* title = m_forms->show("show1");
+    setCourseIconAfterFirstPaint(title ? title->frame() : nullptr);
 }
 
 } // namespace sc

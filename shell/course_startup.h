@@ -19,10 +19,10 @@ namespace sc {
 // answer, a scale factor the course cannot show at) is set aside.
 void prepareForToolkit();
 
-// Once the toolkit is up, everything before the event loop: the application's icon, menu font,
-// the toolkit's Chinese and the help key; every window with its handlers; the remembered
-// placement and zoom with their keys; the program ends when the runtime says so. The title
-// screen is shown.
+// Once the toolkit is up, everything before the event loop: the menu font, the toolkit's
+// Chinese and the help key; every window with its handlers; the remembered placement and zoom
+// with their keys; the program ends when the runtime says so. The title screen is shown; the
+// application's icon follows its first paint.
 class RunningCourse {
     Q_DISABLE_COPY_MOVE(RunningCourse) // the zoom keys and the placement hold on to the windows
 

@@ -10,6 +10,7 @@
 
 #include <QTest>
 
+#include <stdexcept>
 #include <vector>
 
 using namespace sc;
@@ -73,6 +74,42 @@ private slots:
         forms.unload("Pictured");
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCOMPARE(shownKey(), first);
+    }
+
+    // A hidden picture is decoded only when shown, yet a picture that is not there fails the
+    // load whether its control starts shown or hidden.
+    void checkedAtLoadShownOrHidden_data()
+    {
+        QTest::addColumn<bool>("visible");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<bool>("loads");
+        const QString there = QStringLiteral(":/assets/frmPR45/Image1_0.bmp");
+        const QString missing = QStringLiteral(":/assets/frmPR45/none.bmp");
+        QTest::newRow("shown") << true << there << true;
+        QTest::newRow("hidden") << false << there << true;
+        QTest::newRow("shown, missing") << true << missing << false;
+        QTest::newRow("hidden, missing") << false << missing << false;
+    }
+    void checkedAtLoadShownOrHidden()
+    {
+        QFETCH(bool, visible);
+        QFETCH(QString, picture);
+        QFETCH(bool, loads);
+        const Control image = Image("Image1", 0, 0, 3000, 2000, picture.toStdString()).stretched();
+        Forms forms({test::mainWindow({{"Open", "Open", true, false, {}}}),
+                     Page("Pictured", "Pictured", "Open", 4680, 3195, std::nullopt, {visible ? image : image.hidden()})});
+        forms.show("Main");
+        if (!loads) {
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error, forms.load("Pictured"));
+            return;
+        }
+        forms.show("Pictured");
+        auto* widget = static_cast<ImageWidget*>(forms.window("Pictured")->control("Image1"));
+        QCOMPARE(widget->isVisibleTo(widget->window()), visible);
+        widget->show();
+        const QImage shown = widget->grab().toImage();
+        QCOMPARE(widget->shownPixels().size(), widget->size());
+        QVERIFY(shown.pixelColor(widget->width() / 2, widget->height() / 2) != widget->palette().window().color());
     }
 };
 
