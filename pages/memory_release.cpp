@@ -1,6 +1,8 @@
 #include "pages/memory_release.h"
 
+#include <QCoreApplication>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <QVariant>
 
@@ -8,14 +10,40 @@
 
 namespace sc {
 
+namespace {
+
+// One timer for the program, started afresh by every closing: the trim waits until the pages
+// have been left alone for a while.
+QTimer* idleRelease()
+{
+    static QPointer<QTimer> timer;
+    if (!timer && QCoreApplication::instance()) {
+        timer = new QTimer(QCoreApplication::instance());
+        timer->setSingleShot(true);
+        timer->setInterval(memoryReleaseIdleMs);
+        QObject::connect(timer, &QTimer::timeout, [] { malloc_trim(keptHeapPadBytes); });
+    }
+    return timer;
+}
+
+} // namespace
+
 void releaseMemoryWhenGone(QObject* window)
 {
     static const char* const armed = "sc-release-armed";
     if (!window || window->property(armed).toBool())
         return;
     window->setProperty(armed, true);
-    // Off the closing's own path: the trim runs once the event loop is back.
-    QObject::connect(window, &QObject::destroyed, [] { QTimer::singleShot(0, [] { malloc_trim(keptHeapPadBytes); }); });
+    QObject::connect(window, &QObject::destroyed, [] {
+        if (QTimer* timer = idleRelease())
+            timer->start();
+    });
+}
+
+bool memoryReleasePending()
+{
+    const QTimer* timer = idleRelease();
+    return timer && timer->isActive();
 }
 
 } // namespace sc

@@ -3,6 +3,7 @@
 // first rounds (toolkit caches, fonts, the allocator's arenas) but must not keep climbing.
 // And every way of closing a page gives its memory back to the system, not only to the allocator.
 #include "model/control_widgets.h"
+#include "pages/memory_release.h"
 #include "shell/course.h"
 #include "shell/page_table.h"
 
@@ -107,6 +108,14 @@ struct FullCourse {
             QCoreApplication::processEvents();
         }
     }
+    // The memory of closed pages is given back once the pages have been left alone for a
+    // while (a learner flipping between pages reuses it instead): read as the learner's
+    // system would see it some seconds after the last closing.
+    static void waitForTheRelease()
+    {
+        QVERIFY(QTest::qWaitFor([] { return !memoryReleasePending(); }, memoryReleaseIdleMs + 2000));
+        QCoreApplication::processEvents();
+    }
 
     Forms forms;
     LiveWindow* main = nullptr;
@@ -171,6 +180,7 @@ private slots:
             c.open(warmPage, warmItem);
             c.close(warmPage, CloseWay::Button);
         }
+        FullCourse::waitForTheRelease();
         const long before = untrimmedResidentBytes();
         c.open(page, item);
         const long open = untrimmedResidentBytes();
@@ -178,6 +188,8 @@ private slots:
         QVERIFY2(open - before > 1024 * 1024, qPrintable(QStringLiteral("the open page took only %1 KB").arg((open - before) / 1024)));
         c.close(page, way);
         QVERIFY(!c.forms.isLoaded(page.constData()));
+        QVERIFY2(memoryReleasePending(), "the closing did not ask for the release");
+        FullCourse::waitForTheRelease();
         const long kept = untrimmedResidentBytes() - before;
         qInfo("open: %+.1f MB, kept after closing: %+.1f MB", (open - before) / 1048576.0, kept / 1048576.0);
         // Within 3 MB, and most of what the page took: a page's memory left to the allocator

@@ -5,6 +5,7 @@
 #include "startup_bench.h"
 #include "stats.h"
 
+#include "pages/memory_release.h"
 #include "shell/course.h"
 #include "shell/course_startup.h"
 #include "shell/main_window.h"
@@ -35,10 +36,13 @@ void printResident(const char* key, double resident)
     print((std::string(key) + "Anon").c_str(), residentAnonymousMb());
 }
 
-// Settled, then measured: what the learner's machine holds while nothing happens.
+// Settled, then measured: what the learner's machine holds while nothing happens (closed
+// pages' memory is given back once the pages have been left alone).
 double settledResidentMb()
 {
     settle();
+    if (!QTest::qWaitFor([] { return !sc::memoryReleasePending(); }, sc::memoryReleaseIdleMs + 2000))
+        std::fprintf(stderr, "the closed pages' memory was not released in time\n");
     QTest::qWait(100);
     settle();
     return residentMb();
