@@ -11,7 +11,6 @@ controls, has two spaces in a row, a private-use character, or space at either e
 """
 
 import argparse
-import os
 import subprocess
 import sys
 import time
@@ -19,12 +18,12 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from course_atspi import Failure, children, has
+from course_atspi import Failure, children, has, report_failure
 from walk import Walk
 
 # Pages whose controls take the focus in different numbers: options and a close button, check
 # boxes in frames, a close button alone.
-CHECKED_PAGES = [("FrmIF开关量输入", "M开关量输入"), ("Frm控制方式", "控制方式"), ("frmPR02", "PR02")]
+CHECKED_PAGES = ["FrmIF开关量输入", "Frm控制方式", "frmPR02"]
 MENU_ROLES = {pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_MENU, pyatspi.ROLE_MENU_BAR, pyatspi.ROLE_POPUP_MENU}
 TAKES_FOCUS = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_CHECK_BOX}
 
@@ -134,13 +133,13 @@ def main():
         heard = Announcements()
         what = "the menu"
         check_names(walk.menubar, what, names)
-        for page, item in CHECKED_PAGES:
+        for page in CHECKED_PAGES:
             what = f"{page} opened from the menu"
             frame = None
 
             def open_it():
                 nonlocal frame
-                frame = walk.open_page(page, item)
+                frame = walk.open_page(page)
 
             focused = check_one(heard.after(open_it), what, frame)
             check_names(frame, page, names)
@@ -168,11 +167,7 @@ def main():
         what = "退出"
         walk.quit()
     except Failure as failure:
-        shot = os.path.join(args.logs, "failure.png")
-        subprocess.run(["import", "-window", "root", shot], check=False)
-        if walk.proc and walk.proc.poll() is None:
-            walk.proc.kill()
-        print(f"FAIL ({what}): {failure}\nscreen: {shot}", file=sys.stderr)
+        report_failure(f" ({what}): {failure}", args.logs, walk.proc, walk.log)
         return 1
     print(f"announcements: {len(CHECKED_PAGES)} pages opened, {moves} Tab and Shift+Tab moves, each one focus "
           f"event on the focused control; {names[0]} names read as words", flush=True)

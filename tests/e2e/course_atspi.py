@@ -1,73 +1,81 @@
-"""What the Python end-to-end scripts share: the course's pages and titles, its window descriptions
-(from `servo-course-tool dump`) and the way into its accessibility tree."""
+"""What the Python end-to-end scripts share: the course started and ended as the shell scripts do
+it, the same ending on a failure, and the way into the course's accessibility tree. What they
+know of the course's pages comes from its dump (course_facts.py)."""
 
-import json
 import os
 import re
+import signal
 import subprocess
+import sys
 import time
 
 import pyatspi
 
-MAIN_TITLE = "泓曜伺服讲座  Ver1.0"
-
-# Each page and the menu item that opens it, in menu order; captions come from the descriptions.
-PAGES = [
-    ("FRM伺服驱动器", "m伺服驱动器"), ("FRM伺服电机", "M伺服电机"), ("Frm电路概图", "M概图"),
-    ("Frm原理框图", "原理框图"), ("Frm控制方式", "控制方式"), ("frm主回路", "M主回路"),
-    ("Frm编码器", "M编码器"), ("FrmIF开关量输入", "M开关量输入"), ("FrmIF模拟量输入", "M模拟量输入"),
-    ("FrmIF开关量输出", "M开关量输出"), ("FrmIF数字量输出", "M数字量输出"), ("frmPR02", "PR02"),
-    ("frmPR03", "PR03"), ("frmPR04", "pr04"), ("frmPR05", "pr05"), ("frmPR06", "pr06"),
-    ("frmPR10", "pr10"), ("frmPR11", "pr11"), ("frmPR12", "pr12"), ("frmPR44", "pr44"),
-    ("frmPR45", "pr45"), ("frmPR50", "PR50"), ("frmPR51", "PR51"), ("frmPR52", "PR52"),
-    ("frmPR53_56", "PR53_56"), ("frmPR57", "pr57"), ("frmPR58_59", "pr58_59"),
-]
-
+HERE = os.path.dirname(os.path.abspath(__file__))
 SANITIZER_REPORT = re.compile(r"ERROR: (Address|Leak)Sanitizer|runtime error:|SUMMARY: \w+Sanitizer")
+
+# Starts the course with x_session.sh's start_course, says which process shows its windows, then
+# stays until the course ends and ends with its status: the start and the wait for the first
+# window are the shell scripts' own.
+KEEPER = '. "$E2E_DIR/x_session.sh"; start_course "$@"; echo "$course_pid"; wait "$launched_pid"; status=$?; forget_pid "$launched_pid"; exit $status'
 
 
 class Failure(Exception):
     pass
 
 
+class Course:
+    """A running course: pid is the course's own; poll and wait give its exit status."""
+
+    def __init__(self, keeper, pid):
+        self.keeper, self.pid = keeper, pid
+
+    def poll(self):
+        return self.keeper.poll()
+
+    def wait(self, timeout=None):
+        return self.keeper.wait(timeout)
+
+    def kill(self):
+        if self.keeper.poll() is None:  # the course is not reaped yet: its pid is still its own
+            try:
+                os.kill(self.pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        self.keeper.wait()
+
+
+def launch(binary, log, logdir, **env):
+    """Starts the course with its accessibility on and the given variables, its output in log;
+    returns it once it shows a window."""
+    assignments = ["QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1"] + [f"{k}={v}" for k, v in env.items()]
+    keeper = subprocess.Popen(["bash", "-c", KEEPER, "start_course", *assignments], stdout=subprocess.PIPE,
+                              text=True, env=dict(os.environ, E2E_DIR=HERE, course=binary, course_log=log, shots=logdir))
+    pid = keeper.stdout.readline().strip()
+    if not pid:
+        keeper.wait()
+        raise Failure("the course did not start (see above)")
+    return Course(keeper, int(pid))
+
+
+def report_failure(headline, logdir, course, log, *more):
+    """The ending of every failure, as x_session.sh's fail has it: the course's last output, the
+    FAIL line, a screen kept in logdir, and the course stopped."""
+    shot = os.path.join(logdir, "failure.png")
+    subprocess.run(["import", "-window", "root", shot], check=False)
+    if course is not None:
+        course.kill()
+    lines = []
+    if log and os.path.exists(log):
+        with open(log, errors="replace") as f:
+            lines = [f"course: {line.rstrip()}" for line in f.readlines()[-30:]]
+    print("\n".join(lines + [f"FAIL{headline}", f"screen: {shot}", *more]), file=sys.stderr, flush=True)
+
+
 def spoken(caption):
     """A caption as the accessibility tree names it: each run of spaces and each private-use mark
     read as one space, trimmed."""
     return " ".join("".join(" " if 0xE000 <= ord(c) <= 0xF8FF else c for c in caption).split())
-
-
-def descriptions(tool):
-    """Every window description by name, as the tool dumps them."""
-    env = dict(os.environ, QT_QPA_PLATFORM="offscreen", ASAN_OPTIONS="detect_leaks=0")
-    windows = json.loads(subprocess.run([tool, "dump"], env=env, check=True, capture_output=True).stdout)["windows"]
-    return {w["name"]: w for w in windows}
-
-
-def menu_items_by_name(windows):
-    """The main window's menu items by name, each with its path of items from the menu bar."""
-    items = {}
-
-    def walk(menu, path):
-        for item in menu:
-            items[item["name"]] = path + [item]
-            walk(item["children"], path + [item])
-
-    walk(windows["MDIForm1"]["menu"], [])
-    return items
-
-
-def launch(binary, log, **env):
-    """Starts the course with its accessibility on and the given environment added, its output in
-    log; returns the process once it shows a window."""
-    env = dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", **env)
-    with open(log, "w") as out:
-        proc = subprocess.Popen([binary], stdout=out, stderr=subprocess.STDOUT, env=env)
-    try:
-        subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--pid", str(proc.pid)],
-                       check=True, timeout=60, capture_output=True)
-    except (subprocess.TimeoutExpired, subprocess.CalledProcessError):
-        raise Failure("no window within 60 s of the start")
-    return proc
 
 
 def accessible_app(pid, wait_s):

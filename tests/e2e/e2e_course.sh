@@ -4,22 +4,17 @@
 # goes through by keyboard alone; a third ends at once with a click beside the title picture
 # (the screen is larger than 800 x 600). Each step waits for what it should bring about: the
 # animation's next picture, a menu popup, a window title, the end of the program.
-# Usage: e2e_course.sh SERVO_COURSE SERVO_COURSE_TOOL   (the tool is not needed here)
+# Usage: e2e_course.sh SERVO_COURSE SERVO_COURSE_TOOL
 set -u
 
 course=${1:?usage: e2e_course.sh SERVO_COURSE SERVO_COURSE_TOOL}
+tool=${2:?usage: e2e_course.sh SERVO_COURSE SERVO_COURSE_TOOL}
 shots=${E2E_SHOTS:-$(mktemp -d)} # screens and the program's output; kept on failure
 . "$(dirname "$0")/x_session.sh"
+course_facts "$tool"
 x_session_start
-course_pid=
 
 export XDG_CONFIG_HOME=$shots/config # the remembered window placement stays out of the user's home
-
-choose_pr02() { # what it means
-    open_menu "Right Right Right Down" "Right" "$1" # 参数讲解 > 功能选择 > 02
-    xdotool key Return
-    wait_for_menus 0 "$course_pid" "$1: the menus close"
-}
 
 # 1. The title screen comes up alone, without title bar, and animates (the picture in the
 #    middle of its title picture, which fills the 4:3 screen, changes every 0.7 s).
@@ -35,18 +30,15 @@ wait_for_title "$main_title" "after clicking the title picture"
 import -window root "$shots/2-main-window.png"
 
 # 3. Keyboard through the menu: Alt, then 参数讲解 > 功能选择 > 02.
-choose_pr02 "after the double click, choosing 02"
-wait_for_title "$main_title - [Pr02]" "after choosing 02 in the menu"
+open_page frmPR02 "after the double click, choosing 02 in the menu"
 import -window root "$shots/3-page-pr02.png"
 
 # 4. A second page in front of it: 概述 > 伺服驱动器.
-open_menu "Right Down" "" "choosing 伺服驱动器"
-xdotool key Return
-wait_for_title "$main_title - [伺服驱动器]" "after choosing 伺服驱动器 in the menu"
+open_page FRM伺服驱动器 "after choosing 伺服驱动器 in the menu"
 
 # 5. Ctrl+F4 closes the front page; the one opened before it shows again.
 xdotool key ctrl+F4
-wait_for_title "$main_title - [Pr02]" "after Ctrl+F4 on the front page"
+wait_for_title "$(page_title frmPR02)" "after Ctrl+F4 on the front page"
 
 # 6. The close button of Pr02 (41 x 25 pixels at 744, 8 in the page; the menu bar lies above it).
 import -window root "$shots/4-back-to-pr02.png"
@@ -54,8 +46,7 @@ xdotool mousemove 764 38 click 1
 wait_for_title "$main_title" "after the close button of Pr02"
 
 # 7. The item is choosable again: the same keys open Pr02 once more.
-choose_pr02 "choosing 02 again"
-wait_for_title "$main_title - [Pr02]" "after choosing 02 again"
+open_page frmPR02 "after choosing 02 again"
 
 # 8. 退出, the first item of the menu bar (the maximized page's window menu button sits left of
 #    it), with the page still open: the program ends.
@@ -73,7 +64,7 @@ wait_for_focus "$course_pid" "the main window"
 xdotool key F10
 wait_for_menus 1 "$course_pid" "after F10"
 xdotool key Down Return
-wait_for_title "$main_title - [伺服驱动器]" "after F10, Down, Return"
+wait_for_title "$(page_title FRM伺服驱动器)" "after F10, Down, Return"
 xdotool key alt Return
 expect_end "退出 chosen with the keyboard"
 

@@ -3,13 +3,14 @@
 # window manager's close while the help window is open. Each time the course ends within 2 s of
 # the key (its own bound is 1.5 s from 退出 or the close) with status 0, and no process it started
 # is left.
-# Usage: e2e_end.sh SERVO_COURSE SERVO_COURSE_TOOL   (the tool is not needed here)
+# Usage: e2e_end.sh SERVO_COURSE SERVO_COURSE_TOOL
 set -u
 
 course=${1:?usage: e2e_end.sh SERVO_COURSE SERVO_COURSE_TOOL}
+tool=${2:?usage: e2e_end.sh SERVO_COURSE SERVO_COURSE_TOOL}
 shots=${E2E_SHOTS:-$(mktemp -d)} # screens and the program's output; kept on failure
 . "$(dirname "$0")/x_session.sh"
-course_pid=
+course_facts "$tool"
 x_session_start wm
 
 export XDG_CONFIG_HOME="$shots/config" # the zoom and placement of these runs stay here
@@ -23,14 +24,11 @@ mark="end-$$"
 export E2E_MARK=$mark
 
 start_past_title() {
-    : >"$shots/course.log"
     start_course
     xdotool mousemove 100 300 click 1
     wait_for_title "$main_title" "after clicking the title picture"
     wait_for_focus "$course_pid" "the main window"
 }
-
-main_window() { xdotool search --onlyvisible --name "^$main_title" 2>/dev/null | head -n1; }
 
 # The main window in front with the keyboard focus, then the end asked for: 退出 by the keyboard
 # (Alt highlights it on the menu bar, Return chooses it) or the window manager's close. The time
@@ -86,10 +84,7 @@ help_open() {
 # 1. A page full of pictures zoomed up step by step: each step asks for every picture drawn
 #    afresh at the new size, and 退出 comes while they are drawn.
 start_past_title
-open_menu "Right Right Down" "" "choosing 主回路" # 接线 > 主回路
-xdotool key Return
-wait_for_title "$main_title - [主回路接线]" "after choosing 主回路 in the menu"
-wait_for_menus 0 "$course_pid" "the menus close"
+open_page frm主回路 "after choosing 主回路 in the menu"
 xdotool key ctrl+equal ctrl+equal ctrl+equal ctrl+equal ctrl+equal ctrl+equal
 ended_in_time "退出 while zooming to 400 %" 退出
 

@@ -3,43 +3,21 @@
 # and a page; Ctrl+W closes a page. Then odd scale factors: one the course cannot show at is
 # dropped or brought into range with one warning line, a usable one is taken silently; the title
 # screen fills the screen and leads to the main window either way.
-# Usage: e2e_help_and_environment.sh SERVO_COURSE SERVO_COURSE_TOOL   (the tool is not needed here)
+# Usage: e2e_help_and_environment.sh SERVO_COURSE SERVO_COURSE_TOOL
 set -u
 
 course=${1:?usage: e2e_help_and_environment.sh SERVO_COURSE SERVO_COURSE_TOOL}
+tool=${2:?usage: e2e_help_and_environment.sh SERVO_COURSE SERVO_COURSE_TOOL}
 shots=${E2E_SHOTS:-$(mktemp -d)} # screens and the program's output; kept on failure
 help_title='帮助 Help — 泓曜伺服讲座'
-course_pid=
 . "$(dirname "$0")/x_session.sh"
-# A failure also shows what the course printed.
-fail() {
-    [ -f "$shots/course.log" ] && sed 's/^/course: /' "$shots/course.log" >&2
-    echo "FAIL: $*" >&2
-    if [ -n "${DISPLAY:-}" ] && import -window root "$shots/failure.png" 2>/dev/null; then
-        echo "screen: $shots/failure.png" >&2
-    fi
-    exit 1
-}
+course_facts "$tool"
 x_session_start
 
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 export XDG_CONFIG_HOME=$shots/config # the remembered window placement stays out of the user's home
 mkdir -p -m 700 "$shots/runtime"
 export XDG_RUNTIME_DIR=$shots/runtime # as in a desktop session, so that Qt has nothing to say about it
-
-start_course() {
-    : >"$shots/course.log"
-    "$course" >>"$shots/course.log" 2>&1 &
-    course_pid=$!
-    started_pids+=("$course_pid")
-    timeout 10 xdotool search --sync --onlyvisible --pid "$course_pid" >/dev/null || fail "no window appeared"
-}
-
-stop_course() {
-    kill "$course_pid" 2>/dev/null
-    wait "$course_pid" 2>/dev/null
-    course_pid=
-}
 
 window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1; }
 
@@ -84,15 +62,8 @@ main=$(window_named "$main_title")
 help_on "$main" "main window" main
 
 # 3. A page: 参数讲解 > 功能选择 > 02, keys as a learner uses them.
-xdotool key alt
-wait_for_focus "$course_pid" "after Alt"
-xdotool key Right Right Right Down
-wait_for_menus 1 "$course_pid" "after opening 参数讲解"
-xdotool key Right
-wait_for_menus 2 "$course_pid" "after opening 功能选择"
-xdotool key Return
-wait_for_window "$main_title - \\[Pr02\\]" "after choosing 02 in the menu"
-help_on "$(window_named "$main_title - \\[Pr02\\]")" "page Pr02" page
+open_page frmPR02 "after choosing 02 in the menu"
+help_on "$(main_window)" "page Pr02" page
 
 # 4. Ctrl+W closes the page, as Ctrl+F4 does.
 xdotool key ctrl+w
@@ -104,18 +75,18 @@ stop_course
 #    and a click on its picture leads to the main window. A factor outside 1 to 4 is brought
 #    into that range, one that is no positive number is dropped: each with one warning line.
 for factor in 0 -1 abc nan 1e-10 0.5 0.75 2 3 1e10; do
-    QT_SCALE_FACTOR=$factor start_course
+    start_course QT_SCALE_FACTOR="$factor"
     id=$(xdotool search --onlyvisible --pid "$course_pid" | head -n1)
     size=$(xdotool getwindowgeometry "$id" | sed -n 's/^ *Geometry: //p')
     # Whole pixels at the scale: 1024 / 3 pixels are 341, which cover 1023 of the screen's.
     [ "${size%x*}" -ge 1021 ] && [ "${size%x*}" -le 1024 ] && [ "${size#*x}" -ge 765 ] && [ "${size#*x}" -le 768 ] ||
         fail "QT_SCALE_FACTOR=$factor: the title screen is $size, not 1024x768"
-    warnings=$(grep -c QT_SCALE_FACTOR "$shots/course.log")
-    lines=$(wc -l <"$shots/course.log")
+    warnings=$(grep -c QT_SCALE_FACTOR "$course_log")
+    lines=$(wc -l <"$course_log")
     case $factor in
-        2 | 3) [ "$lines" -eq 0 ] || fail "QT_SCALE_FACTOR=$factor is usable but the course said: $(cat "$shots/course.log")" ;;
+        2 | 3) [ "$lines" -eq 0 ] || fail "QT_SCALE_FACTOR=$factor is usable but the course said: $(cat "$course_log")" ;;
         *) [ "$warnings" -eq 1 ] && [ "$lines" -eq 1 ] ||
-               fail "QT_SCALE_FACTOR=$factor: expected one warning line, got: $(cat "$shots/course.log")" ;;
+               fail "QT_SCALE_FACTOR=$factor: expected one warning line, got: $(cat "$course_log")" ;;
     esac
     xdotool mousemove 512 384 click 1
     wait_for_window "$main_title" "QT_SCALE_FACTOR=$factor: after clicking the title picture"

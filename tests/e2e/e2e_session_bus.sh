@@ -2,12 +2,14 @@
 # The course without a working session bus: where none runs, it starts at once and leaves no bus
 # process behind when it ends; where the bus accepts the connection but never answers, it still
 # starts within seconds and can be used. Each run: title screen, main window, a page, 退出.
-# Usage: e2e_session_bus.sh SERVO_COURSE [SERVO_COURSE_TOOL]
+# Usage: e2e_session_bus.sh SERVO_COURSE SERVO_COURSE_TOOL
 set -u
-course=${1:?usage: e2e_session_bus.sh SERVO_COURSE}
+course=${1:?usage: e2e_session_bus.sh SERVO_COURSE SERVO_COURSE_TOOL}
+tool=${2:?usage: e2e_session_bus.sh SERVO_COURSE SERVO_COURSE_TOOL}
 shots=${E2E_SHOTS:-$(mktemp -d)}
 . "$(dirname "$0")/x_session.sh"
 require_tools python3
+course_facts "$tool"
 x_session_start
 
 scratch=$(mktemp -d)
@@ -18,29 +20,17 @@ chmod 700 "$scratch/run"
 # 10 s (a course that waits for the bus takes 25 s or more).
 run_course() { # case name, bus address
     local name=$1 mark="session-bus-$$-$1"
-    local -a env=(env -u DBUS_SESSION_BUS_ADDRESS HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" E2E_MARK="$mark")
+    local -a env=(-u DBUS_SESSION_BUS_ADDRESS HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" E2E_MARK="$mark")
     [ -n "$2" ] && env+=(DBUS_SESSION_BUS_ADDRESS="$2")
-    "${env[@]}" "$course" >>"$shots/course-$name.log" 2>&1 &
-    local pid=$!
-    started_pids+=("$pid")
-    timeout 10 xdotool search --sync --onlyvisible --pid "$pid" >/dev/null ||
-        fail "$name: no window within 10 s of the start"
+    start_bound=10 start_course "${env[@]}"
 
     xdotool mousemove 100 300 click 1
     wait_for_title "$main_title" "$name: after clicking the title picture"
     # Waits for each menu to show rather than for a fixed time: under load the keys would
     # otherwise reach a menu bar that has not opened yet.
-    xdotool key alt Right Down
-    wait_for_menus 1 "$pid" "$name: the menu 概述"
-    xdotool key Return
-    wait_for_title "$main_title - [伺服驱动器]" "$name: after choosing 伺服驱动器"
-    wait_for_menus 0 "$pid" "$name: the menus close"
+    open_page FRM伺服驱动器 "$name: after choosing 伺服驱动器"
     xdotool key alt Return # 退出
-    for _ in $(seq 50); do running "$pid" || break; sleep 0.1; done
-    running "$pid" && fail "$name: the program still runs after 退出"
-    wait "$pid"
-    local status=$?
-    [ "$status" -eq 0 ] || fail "$name: the program ended with status $status"
+    expect_end "$name: 退出" "" 5
 
     sleep 0.5 # a bus started for the course would have daemonized by now
     local left

@@ -2,9 +2,10 @@
 # The course keeps to itself: under strace, through the title screen, the menu, three pages (one
 # of them a signal page with its options used) and 退出, it opens no file of its own, writes no
 # file (its settings file excepted) and uses no socket besides the display and the session bus.
-# Usage: e2e_strace.sh SERVO_COURSE [SERVO_COURSE_TOOL]
+# Usage: e2e_strace.sh SERVO_COURSE SERVO_COURSE_TOOL
 set -u
-course=${1:?usage: e2e_strace.sh SERVO_COURSE}
+course=${1:?usage: e2e_strace.sh SERVO_COURSE SERVO_COURSE_TOOL}
+tool=${2:?usage: e2e_strace.sh SERVO_COURSE SERVO_COURSE_TOOL}
 # The session bus is part of a desktop, so the run gets one of its own.
 if [ -z "${E2E_OWN_BUS:-}" ]; then
     E2E_OWN_BUS=1 exec dbus-run-session -- bash "$0" "$@"
@@ -12,6 +13,7 @@ fi
 shots=${E2E_SHOTS:-$(mktemp -d)}
 . "$(dirname "$0")/x_session.sh"
 require_tools strace python3
+course_facts "$tool"
 x_session_start
 
 scratch=$(mktemp -d)
@@ -19,33 +21,16 @@ mkdir -p "$scratch/home" "$scratch/run"
 chmod 700 "$scratch/run"
 trace=$shots/trace.log
 
-# LeakSanitizer cannot work under a tracer; the other tests look for leaks.
-HOME=$scratch/home XDG_RUNTIME_DIR=$scratch/run ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0 \
-    strace -f -qq -e trace=%file,%network -e signal=none -o "$trace" "$course" >>"$shots/course.log" 2>&1 &
-pid=$!
-started_pids+=("$pid")
-timeout 30 xdotool search --sync --onlyvisible --name '' >/dev/null || fail "no window appeared"
-course_pid=$(pgrep -P "$pid" | head -n1) # the traced program, the tracer's child
-[ -n "$course_pid" ] || fail "the traced program is not running"
+# LeakSanitizer cannot work under a tracer; the other tests look for leaks. The windows are the
+# traced program's, the tracer's child.
+start_course HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    strace -f -qq -e trace=%file,%network -e signal=none -o "$trace"
 wait_for_change 286x215+256+184 "the title screen's animation"
 
 xdotool mousemove 100 300 click 1
 wait_for_title "$main_title" "after clicking the title picture"
-menu() { # keys to the submenu, keys inside it
-    xdotool key alt
-    wait_for_focus "$course_pid" "after Alt"
-    xdotool key $1
-    wait_for_menus 1 "$course_pid" "after $1"
-    if [ -n "$2" ]; then
-        xdotool key $2
-        wait_for_menus 2 "$course_pid" "after $2"
-    fi
-    xdotool key Return
-}
-menu "Right Down" ""
-wait_for_title "$main_title - [伺服驱动器]" "after choosing 伺服驱动器"
-menu "Right Right Down" "Down Down Right"
-wait_for_title "$main_title - [开关量输入]" "after choosing 开关量输入"
+open_page FRM伺服驱动器 "after choosing 伺服驱动器"
+open_page FrmIF开关量输入 "after choosing 开关量输入"
 click_and_see() { # x, y, what the click shows: waits until the page's right part changes
     local area=600x500+190+60 before
     before=$(screen_sum $area)
@@ -58,18 +43,13 @@ click_and_see() { # x, y, what the click shows: waits until the page's right par
 }
 click_and_see 40 152 "frame of SRV-ON"
 click_and_see 680 80 "diagram"
-menu "Right Right Right Down" "Right"
-wait_for_title "$main_title - [Pr02]" "after choosing 02"
+open_page frmPR02 "after choosing 02"
 xdotool key ctrl+F4
-wait_for_title "$main_title - [开关量输入]" "after Ctrl+F4 on Pr02"
+wait_for_title "$(page_title FrmIF开关量输入)" "after Ctrl+F4 on Pr02"
 xdotool key alt
 wait_for_focus "$course_pid" "after Alt"
 xdotool key Return # 退出
-for _ in $(seq 100); do running "$pid" || break; sleep 0.1; done
-running "$pid" && fail "the program still runs after 退出"
-wait "$pid"
-status=$?
-[ "$status" -eq 0 ] || fail "the program ended with status $status"
+expect_end 退出 "" 10
 
 # What the system's libraries read (fonts, locale, toolkit plugins, X and bus settings) is theirs;
 # anything else the course opens is a file of its own.

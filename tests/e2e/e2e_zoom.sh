@@ -4,14 +4,15 @@
 #     Ctrl+0 brings back exactly the stored look; a zoom chosen with Ctrl+= survives a restart.
 #  2. 1366 x 768 at scale 1.5: the main-circuit page passes the page area; PageDown scrolls to what
 #     is below, Ctrl+Home back to the top; fit shows it whole.
-# Usage: e2e_zoom.sh SERVO_COURSE SERVO_COURSE_TOOL   (the tool is not needed here)
+# Usage: e2e_zoom.sh SERVO_COURSE SERVO_COURSE_TOOL
 set -u
 
 course=${1:?usage: e2e_zoom.sh SERVO_COURSE SERVO_COURSE_TOOL}
+tool=${2:?usage: e2e_zoom.sh SERVO_COURSE SERVO_COURSE_TOOL}
 shots=${E2E_SHOTS:-$(mktemp -d)} # screens and the program's output; kept on failure
 . "$(dirname "$0")/x_session.sh"
 require_tools compare convert identify
-course_pid=
+course_facts "$tool"
 
 # The zoom is kept in the settings; this run keeps its own.
 export XDG_CONFIG_HOME="$shots/config"
@@ -33,20 +34,6 @@ quit_course() {
     expect_end 退出
 }
 
-open_pr02() {
-    open_menu "Right Right Right Down" "Right" "choosing 02" # 参数讲解 > 功能选择 > 02
-    xdotool key Return
-    wait_for_title "$main_title - [Pr02]" "after choosing 02 in the menu"
-}
-
-open_main_circuit() {
-    open_menu "Right Right Down" "" "choosing 主回路" # 接线 > 主回路
-    xdotool key Return
-    wait_for_title "$main_title - [主回路接线]" "after choosing 主回路 in the menu"
-}
-
-main_window() { xdotool search --onlyvisible --name "^$main_title" 2>/dev/null | head -n1; }
-
 # A shot of the main window's client area, once the page has settled (pictures drawn afresh
 # for a new zoom arrive a moment later). A press of Shift first: the focus mark shows while the
 # keyboard is in use, so every shot is taken in that state.
@@ -61,7 +48,7 @@ same() { [ "$(compare -metric AE "$1" "$2" null: 2>&1)" = "0" ]; }
 # 1. A large screen.
 x_session_start wm 1920x1080
 start_past_title
-open_pr02
+open_page frmPR02 "after choosing 02 in the menu"
 shot "$shots/pr02-stored.png"
 
 xdotool key ctrl+9
@@ -88,7 +75,7 @@ same "$shots/pr02-stored.png" "$shots/pr02-125.png" && fail "Ctrl+= changed noth
 quit_course
 
 start_past_title
-open_pr02
+open_page frmPR02 "after choosing 02 in the menu"
 shot "$shots/pr02-after-restart.png"
 same "$shots/pr02-125.png" "$shots/pr02-after-restart.png" || fail "the zoom was not kept across a restart"
 xdotool key ctrl+0
@@ -99,7 +86,7 @@ x_session_stop
 export QT_SCALE_FACTOR=1.5
 x_session_start wm 1366x768
 start_past_title
-open_main_circuit
+open_page frm主回路 "after choosing 主回路 in the menu"
 shot "$shots/main-circuit-top.png"
 xdotool key Next
 shot "$shots/main-circuit-scrolled.png"

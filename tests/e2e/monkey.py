@@ -18,18 +18,16 @@ import time
 
 import pyatspi
 
-from course_atspi import (MAIN_TITLE, PAGES, SANITIZER_REPORT, Failure, accessible_app, children,
-                          descriptions, has, launch, menu_items_by_name, spoken)
+import course_facts
+from course_atspi import SANITIZER_REPORT, Failure, accessible_app, children, has, launch, report_failure, spoken
 
 SCREEN = (1024, 768)
 SIGNAL_PAGES = ["FrmIF开关量输入", "FrmIF模拟量输入", "FrmIF开关量输出", "FrmIF数字量输出"]
 
 
-def captions(tool):
+def captions(facts):
     """Page caption and item caption of every page, from the tool's dump of the descriptions."""
-    windows = descriptions(tool)
-    items = menu_items_by_name(windows)
-    return {page: (windows[page]["caption"], spoken(items[item][-1]["caption"])) for page, item in PAGES}
+    return {page: (facts.windows[page]["caption"], spoken(facts.item(page)["caption"])) for page, _ in facts.pages}
 
 
 # --- the events -----------------------------------------------------------------------------
@@ -96,9 +94,10 @@ def send(event):
 # --- the program ------------------------------------------------------------------------------
 
 class Course:
-    def __init__(self, binary, logdir):
+    def __init__(self, binary, logdir, title):
         self.binary = binary
         self.logdir = logdir
+        self.title = title  # the main window's
         self.runs = 0
         self.proc = None
         self.log = None
@@ -108,7 +107,7 @@ class Course:
         self.log = os.path.join(self.logdir, f"run-{self.runs}.log")
         # What the course remembers (the main window's place, the zoom) stays within this monkey
         # session, carried from run to run as on a learner's desktop, never in the user's own.
-        self.proc = launch(self.binary, self.log, XDG_CONFIG_HOME=os.path.join(self.logdir, "config"))
+        self.proc = launch(self.binary, self.log, self.logdir, XDG_CONFIG_HOME=os.path.join(self.logdir, "config"))
 
     def ended(self):
         return self.proc.poll() is not None
@@ -132,14 +131,14 @@ class Course:
         for _ in range(3):
             if self.ended():
                 break
-            bring_back(self.proc.pid)
+            bring_back(self.proc.pid, self.title)
             subprocess.run(["xdotool", "key", "Escape", "Escape", "Escape"], check=False)
             subprocess.run(["xdotool", "mousemove", "1000", "740", "click", "1"], check=False)
             time.sleep(0.5)
             if not self.ended():
                 # The main window keeps the place a learner gave it, so the click above may miss it:
                 # give it the focus the window manager's Alt+F4 acts on.
-                for window in main_windows(self.proc.pid, "--onlyvisible"):
+                for window in main_windows(self.proc.pid, self.title, "--onlyvisible"):
                     subprocess.run(["xdotool", "windowactivate", window], capture_output=True, check=False)
                 time.sleep(0.3)
                 subprocess.run(["xdotool", "key", "alt+F4"], check=False)
@@ -163,19 +162,19 @@ def menu_items(acc, found):
     return found
 
 
-def main_windows(pid, *options):
-    return subprocess.run(["xdotool", "search", *options, "--pid", str(pid), "--name", "^" + MAIN_TITLE],
+def main_windows(pid, title, *options):
+    return subprocess.run(["xdotool", "search", *options, "--pid", str(pid), "--name", "^" + title],
                           capture_output=True, text=True, check=False).stdout.split()
 
 
-def bring_back(pid):
+def bring_back(pid, title):
     """Restores a main window that a click on the window manager's button minimized, as a taskbar
     would; without a taskbar nothing else can."""
     visible = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
                              capture_output=True, text=True, check=False).stdout.split()
     if visible:
         return
-    for window in main_windows(pid):
+    for window in main_windows(pid, title):
         subprocess.run(["xdotool", "windowactivate", window], capture_output=True, check=False)
     time.sleep(0.3)
 
@@ -190,15 +189,15 @@ def check(course, pages, seen):
     app = accessible_app(course.proc.pid, 20)
     if app is None:
         raise Failure("the program does not answer through the accessibility tree")
-    bring_back(course.proc.pid)
+    bring_back(course.proc.pid, course.title)
     if colours_on_screen() < 8:
         raise Failure("the screen is blank: the program does not paint")
-    main = [w for w in children(app) if w.getRole() == pyatspi.ROLE_FRAME and w.name.startswith(MAIN_TITLE)]
+    main = [w for w in children(app) if w.getRole() == pyatspi.ROLE_FRAME and w.name.startswith(course.title)]
     if not main:
         return  # still the title screen
     main = main[0]
-    if main.name != MAIN_TITLE:
-        seen.add(main.name[len(MAIN_TITLE) + 4:-1])  # " - [caption]" of the maximized front page
+    if main.name != course.title:
+        seen.add(main.name[len(course.title) + 4:-1])  # " - [caption]" of the maximized front page
     menubar = [c for c in children(main) if c.getRole() == pyatspi.ROLE_MENU_BAR]
     area = [c for c in children(main) if c.getRole() == pyatspi.ROLE_LAYERED_PANE]
     if not menubar or not area:
@@ -253,9 +252,10 @@ def main():
               + (" --view-events" if args.view_events else ""))
     print(f"monkey: seed {seed}, {args.events} events, logs in {logdir}", flush=True)
 
-    pages = captions(args.tool)
+    facts = course_facts.load(args.tool)
+    pages = captions(facts)
     rng = random.Random(seed)
-    course = Course(args.course, logdir)
+    course = Course(args.course, logdir, facts.title())
     seen, clean_ends = set(), 0
     started = time.time()
     event_no = 0
@@ -277,11 +277,8 @@ def main():
         course.finish()
         clean_ends += 1
     except Failure as failure:
-        subprocess.run(["import", "-window", "root", os.path.join(logdir, "failure.png")], check=False)
-        if course.proc and not course.ended():
-            course.proc.kill()
-        print(f"FAIL at event {event_no} (seed {seed}): {failure}\nscreen: {logdir}/failure.png\nreplay: {replay}",
-              file=sys.stderr)
+        report_failure(f" at event {event_no} (seed {seed}): {failure}", logdir, course.proc, course.log,
+                       f"replay: {replay}")
         return 1
     minutes = (time.time() - started) / 60
     print(f"monkey: seed {seed}: {args.events} events, {course.runs} runs, {clean_ends} clean ends, "

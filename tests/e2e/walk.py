@@ -23,8 +23,9 @@ import time
 
 import pyatspi
 
-from course_atspi import (MAIN_TITLE, PAGES, SANITIZER_REPORT, Failure, accessible_app, children,
-                          descriptions, has, launch, menu_items_by_name, spoken)
+import course_facts
+from course_atspi import (SANITIZER_REPORT, Failure, accessible_app, children, has, launch, report_failure,
+                          spoken)
 
 # The accessible role of each kind of control; kinds that show nothing are not walked.
 ROLES = {
@@ -149,9 +150,10 @@ def control_at(stack, rects, x, y):
 class Walk:
     def __init__(self, course, tool, logdir, scale, screen):
         self.course, self.logdir, self.scale, self.screen = course, logdir, scale, screen
-        self.windows = descriptions(tool)
-        self.items = menu_items_by_name(self.windows)
+        self.facts = course_facts.load(tool)
+        self.windows = self.facts.windows
         self.proc = None
+        self.log = None
         self.app = None
         self.counts = dict(pages=0, controls=0, scrolled=0, clicks=0, effects=0, on_control=0, keys=0, notches=0)
 
@@ -159,14 +161,14 @@ class Walk:
 
     def start(self):
         self.log = os.path.join(self.logdir, "course.log")
-        self.proc = launch(self.course, self.log, QT_SCALE_FACTOR=str(self.scale),
+        self.proc = launch(self.course, self.log, self.logdir, QT_SCALE_FACTOR=str(self.scale),
                            XDG_CONFIG_HOME=os.path.join(self.logdir, "config"))
         self.app = accessible_app(self.proc.pid, 20)
         if self.app is None:
             raise Failure("the program does not answer through the accessibility tree")
         wait_until(lambda: any(has(w, pyatspi.STATE_ACTIVE) for w in children(self.app)), "the title screen's focus", 20)
         xdotool("key", "Return")  # past the title screen
-        self.main = wait_until(lambda: self.main_frame(MAIN_TITLE), "the main window after Return on the title screen", 20)
+        self.main = wait_until(lambda: self.main_frame(self.facts.title()), "the main window after Return on the title screen", 20)
         wait_until(lambda: has(self.main, pyatspi.STATE_ACTIVE), "the main window's focus")
         self.menubar = next(c for c in children(self.main) if c.getRole() == pyatspi.ROLE_MENU_BAR)
         self.area = next(c for c in children(self.main) if c.getRole() == pyatspi.ROLE_LAYERED_PANE)
@@ -199,32 +201,21 @@ class Walk:
                                for c in children(self.menubar)) or has(self.menubar, pyatspi.STATE_FOCUSED),
                    "the menu bar after Alt")
 
-    def open_page(self, page, item):
-        """Alt, then across the bar and down through the menus to the item, skipping greyed items
-        as the menus do, then Return."""
-        path = self.items[item]
+    def open_page(self, page):
+        """Alt, then the keys through the menus to the page's item (each menu waited for), Return."""
         caption = self.windows[page]["caption"]
-        bar = self.windows["MDIForm1"]["menu"]
         xdotool("key", "alt")
         self.wait_menu_bar_focus()
-        keys = ["Right"] * bar.index(path[0])
         menu_acc = self.menubar
-        siblings = bar
-        for depth, step in enumerate(path):
-            if depth > 0:
-                enabled = [i for i in siblings if i["enabled"]]
-                keys += ["Down"] * enabled.index(step)
-            if step["children"]:
-                keys.append("Down" if depth == 0 else "Right")
-                xdotool("key", *keys)
-                keys = []
-                menu_acc = self.menu_of(menu_acc, step["caption"])
-                popup = menu_acc
-                wait_until(lambda: has(popup, pyatspi.STATE_SHOWING), f"the menu {step['caption']}")
-                siblings = step["children"]
-        keys.append("Return")
-        xdotool("key", *keys)
-        title = f"{MAIN_TITLE} - [{caption}]"
+        for keys, item in self.facts.route(page):
+            if item is None:
+                xdotool("key", *keys, "Return")
+                break
+            xdotool("key", *keys)
+            menu_acc = self.menu_of(menu_acc, item["caption"])
+            popup = menu_acc
+            wait_until(lambda: has(popup, pyatspi.STATE_SHOWING), f"the menu {item['caption']}")
+        title = self.facts.title(page)
         wait_until(lambda: self.main.name == title, f"{page}: the title '{title}' after choosing it in the menu")
         return wait_until(lambda: next((w for w in children(self.area)
                                         if w.getRole() == pyatspi.ROLE_FRAME and w.name == caption), None),
@@ -241,8 +232,8 @@ class Walk:
 
     # --- one page -----------------------------------------------------------------------------
 
-    def walk_page(self, page, item):
-        frame = self.open_page(page, item)
+    def walk_page(self, page):
+        frame = self.open_page(page)
         # The page's window holds its scroll area: the visible area (holding the content) and the
         # scroll bars.
         area = children(frame)[0]
@@ -297,7 +288,7 @@ class Walk:
             wait_until(lambda: has(control.acc, pyatspi.STATE_CHECKED) != checked, f"{control}: toggled by a click")
             self.counts["effects"] += 1
         elif control.kind == "CommandButton":
-            wait_until(lambda: self.main.name == MAIN_TITLE and not any(
+            wait_until(lambda: self.main.name == self.facts.title() and not any(
                 w.getRole() == pyatspi.ROLE_FRAME for w in children(self.area)), f"{control}: the page closed")
             self.counts["effects"] += 1
         else:
@@ -380,16 +371,12 @@ def main():
     page = "the title screen"
     try:
         walk.start()
-        for page, item in PAGES:
-            walk.walk_page(page, item)
+        for page, _ in walk.facts.pages:
+            walk.walk_page(page)
         page = "退出"
         walk.quit()
     except Failure as failure:
-        shot = os.path.join(args.logs, "failure.png")
-        subprocess.run(["import", "-window", "root", shot], check=False)
-        if walk.proc and walk.proc.poll() is None:
-            walk.proc.kill()
-        print(f"FAIL ({page}): {failure}\nscreen: {shot}", file=sys.stderr)
+        report_failure(f" ({page}): {failure}", args.logs, walk.proc, walk.log)
         return 1
     c = walk.counts
     print(f"walk: {walk.screen[0]}x{walk.screen[1]} at scale {args.scale}: {c['pages']} pages, {c['controls']} controls "

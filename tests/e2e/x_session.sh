@@ -1,9 +1,22 @@
-# Sourced by the end-to-end scripts: a private X server (and, when asked, a window manager),
-# failure reporting with a screen, and cleanup of everything started here.
+# Sourced by the end-to-end scripts (and, to start the course, by the Python drivers): a private
+# X server (and, when asked, a window manager), the course started and ended one way, what the
+# course's dump says of its pages, failure reporting, and cleanup of everything started here.
 #   x_session_start [wm] [WxH]  sets DISPLAY; with "wm", openbox manages the windows; the screen
 #                            is WxH pixels (1024x768 unless given)
 #   x_session_stop           ends the X server and its window manager (a script may start another)
-#   fail MESSAGE             prints, keeps a screen in $shots, exits 1
+#   course_facts TOOL        reads the course's windows and menu from TOOL's dump; sets main_title
+#   page_title PAGE          the main window's title while PAGE is maximized in it
+#   start_course [VAR=value...] [WRAPPER...]  starts $course (under WRAPPER when given, e.g.
+#                            strace) with the variables given, its output in $course_log; waits up
+#                            to $start_bound s (60) for its first window; sets $course_pid (the
+#                            process that shows the windows) and $launched_pid (the one started)
+#   stop_course              kills the course
+#   expect_end WHAT [BEGUN_MS [BOUND_S]]  waits up to BOUND_S (20) for the course to end; fails
+#                            unless it ended with status 0; sets end_ms (from BEGUN_MS)
+#   open_page PAGE WHAT      Alt, then the keys through the menus to PAGE's item (each popup
+#                            waited for), Return; waits for its title and the menus to close
+#   fail MESSAGE             prints the course's last output and MESSAGE, keeps a screen in
+#                            $shots, exits 1
 #   running PID              true while PID runs (and is no zombie)
 #   strays MARK              pids of processes whose environment holds E2E_MARK=MARK
 #   wait_for_title T WHAT    waits up to 5 s for the main window's title T (the front page's
@@ -11,18 +24,19 @@
 #   wait_for_menus N PID WHAT  waits up to 5 s until PID shows N menu popups (0: all closed)
 #   wait_for_focus PID WHAT  waits up to 5 s until a window of PID has the keyboard focus
 #   wait_for_change AREA WHAT  waits up to 5 s until the screen's WxH+X+Y area changes
-#   start_course             starts $course (its output into $shots/course.log), sets $course_pid,
-#                            waits up to 10 s for its first window
-#   expect_end WHAT          waits up to 20 s for the course to end; fails unless it ended with status 0
-#   open_menu KEYS SUBKEYS WHAT  Alt, then KEYS along the menu bar and down into a menu, then (when
-#                            not empty) SUBKEYS into its submenu, waiting for each popup
 #   with_accessibility_bus CMD...  runs CMD (which reads the accessibility tree with python3-pyatspi)
 #                            with a session bus of its own and the accessibility bus
-# The caller sets $shots (a directory) and may append pids to $started_pids.
+# The caller sets $shots (a directory) and $course, and may append pids to $started_pids.
 
+e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+course_log=${course_log:-$shots/course.log}
+course_pid=
+launched_pid=
 started_pids=()
 
+# The same ending as the Python drivers' (course_atspi.report_failure).
 fail() {
+    [ -s "$course_log" ] && tail -n 30 "$course_log" | sed 's/^/course: /' >&2
     echo "FAIL: $*" >&2
     # A course that lost its display says so in its log; this says whether the server went away.
     [ -n "${x_session_pids[0]:-}" ] && ! running "${x_session_pids[0]}" && echo "the X server on ${DISPLAY:-?} has ended" >&2
@@ -127,11 +141,21 @@ strays() {
     done
 }
 
-main_title='泓曜伺服讲座  Ver1.0'
+course_facts() { # tool
+    QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 "$1" dump >"$shots/dump.json" ||
+        fail "$1 cannot dump the course's windows"
+    main_title=$(facts title) || fail "no main window in the dump"
+}
+
+facts() { /usr/bin/python3 "$e2e_dir/course_facts.py" "$shots/dump.json" "$@"; }
+
+page_title() { facts title "$1" || fail "no page $1"; }
+
+main_window() { xdotool search --onlyvisible --name "^$main_title" 2>/dev/null | head -n1; }
 
 main_window_title() {
     local id
-    id=$(xdotool search --onlyvisible --name "^$main_title" 2>/dev/null | head -n1)
+    id=$(main_window)
     [ -n "$id" ] && xdotool getwindowname "$id"
 }
 
@@ -143,11 +167,38 @@ wait_for_title() { # expected title, what it means
     fail "$2: main window title is '$(main_window_title)', expected '$1'"
 }
 
-start_course() {
-    "$course" >>"$shots/course.log" 2>&1 &
-    course_pid=$!
-    started_pids+=("$course_pid")
-    timeout 10 xdotool search --sync --onlyvisible --pid "$course_pid" >/dev/null || fail "no window appeared"
+start_course() { # [VAR=value...] [WRAPPER...]
+    : >"$course_log"
+    env "$@" "$course" >>"$course_log" 2>&1 &
+    launched_pid=$!
+    course_pid=$launched_pid
+    started_pids+=("$launched_pid")
+    local shown
+    shown=$(first_window "$launched_pid" "${start_bound:-60}") || fail "$shown"
+    course_pid=$shown
+}
+
+# Ends the course without asking it: when how it ends is not what a test looks at.
+stop_course() {
+    kill "$launched_pid" 2>/dev/null
+    wait "$launched_pid" 2>/dev/null
+    forget_pid "$launched_pid"
+    course_pid= launched_pid=
+}
+
+# The process that shows the first window: the one started or, under a wrapper, its child.
+first_window() { # pid, bound in s
+    local begun p
+    begun=$(now_ms)
+    while [ $(($(now_ms) - begun)) -lt $(($2 * 1000)) ]; do
+        for p in "$1" $(pgrep -P "$1"); do
+            [ -n "$(xdotool search --onlyvisible --pid "$p" 2>/dev/null)" ] && echo "$p" && return 0
+        done
+        running "$1" || { echo "the course ended before it showed a window"; return 1; }
+        sleep 0.1
+    done
+    echo "no window within $2 s of the start"
+    return 1
 }
 
 now_ms() { echo $(($(date +%s%N) / 1000000)); }
@@ -157,25 +208,32 @@ now_ms() { echo $(($(date +%s%N) / 1000000)); }
 expect_end() { # what ended it, [begun ms], [bound in s (20)]
     local begun=${2:-$(now_ms)} bound=${3:-20} ended= status
     while [ $(($(now_ms) - begun)) -lt $((bound * 1000)) ]; do
-        running "$course_pid" || { ended=1; break; }
+        running "$launched_pid" || { ended=1; break; }
         sleep 0.02
     done
     end_ms=$(($(now_ms) - begun))
     [ -n "$ended" ] || fail "the program still runs $bound s after $1"
-    wait "$course_pid"
+    wait "$launched_pid"
     status=$?
-    forget_pid "$course_pid"
-    course_pid=
+    forget_pid "$launched_pid"
+    course_pid= launched_pid=
     [ "$status" -eq 0 ] || fail "the program ended with status $status after $1"
 }
 
-open_menu() { # keys along the bar and down into the menu, keys into the submenu, what it means
-    xdotool key alt $1
-    wait_for_menus 1 "$course_pid" "$3: the menu"
-    if [ -n "$2" ]; then
-        xdotool key $2
-        wait_for_menus 2 "$course_pid" "$3: the submenu"
-    fi
+open_page() { # page, what it means
+    local steps level=0 keys
+    mapfile -t steps < <(facts keys "$1")
+    [ ${#steps[@]} -gt 0 ] || fail "no way through the menu to $1"
+    xdotool key alt
+    for keys in "${steps[@]:0:${#steps[@]}-1}"; do
+        xdotool key $keys
+        level=$((level + 1))
+        wait_for_menus "$level" "$course_pid" "$2: menu $level"
+    done
+    keys=${steps[-1]}
+    xdotool key $keys Return
+    wait_for_title "$(page_title "$1")" "$2"
+    wait_for_menus 0 "$course_pid" "$2: the menus close"
 }
 
 # The accessibility bus starts with the session bus, before the course asks for it.

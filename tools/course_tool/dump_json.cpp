@@ -127,6 +127,8 @@ QJsonObject windowToJson(const WindowDescription& w)
                   {"controlBox", w.controlBox},
                   {"startUpPosition", w.startUpPosition},
                   {"controls", controlsJson(w.controls)}};
+    if (!w.menuItem.empty()) // a page: the menu item that opens it
+        o["menuItem"] = text(w.menuItem);
     if (mdiForm) {
         o["autoShowChildren"] = w.autoShowChildren;
         o["menu"] = menuJson(w.menu);
