@@ -33,7 +33,7 @@ Control Line(Name n, int x1, int y1, int x2, int y2, int borderWidth)
 Control GraphicalButton(Name n, int left, int top, int width, int height, Colour back, std::string picture, Font font, int tabIndex)
 {
     auto c = makeControl(kind::CommandButton, n, left, top, width, height);
-    c.style = 1;
+    c.style = ButtonStyle::Graphical;
     c.backColor = back;
     c.picture = std::move(picture);
     c.font = font;

@@ -33,12 +33,15 @@ constexpr Colour sys(SystemColour c) { return {true, std::uint32_t(c)}; }
 
 enum Weight : int { Regular = 400, Bold = 700 };
 
+// A font's character set, by its stored number.
+enum class Charset : int { GB2312 = 134 };
+
 // Face as stored (宋体 or 黑体), size in points to 1/10000, weight; character set GB2312 throughout.
 struct Font {
     const char* face = "宋体";
     double points = 9;
     Weight weight = Regular;
-    int charset = 134;
+    Charset charset = Charset::GB2312;
 
     bool bold() const { return weight >= Bold; }
     friend bool operator==(const Font& a, const Font& b)
@@ -67,6 +70,9 @@ struct Name {
     std::string text() const { return index < 0 ? name : name + "(" + std::to_string(index) + ")"; }
 };
 
+// How a command button shows, by its stored number: a graphical one shows its picture.
+enum class ButtonStyle : int { Standard = 0, Graphical = 1 };
+
 // One control with exactly the properties the data sets; unset optionals take the kind's default.
 struct Control {
     ControlKind kind;
@@ -83,7 +89,7 @@ struct Control {
     std::optional<int> tabIndex;
     bool stretch = false;
     std::string picture; // Qt resource path of the embedded picture, empty for none
-    int style = 0;       // CommandButton: 1 graphical
+    ButtonStyle style = ButtonStyle::Standard; // CommandButton
     int interval = 0;    // Timer, milliseconds
     bool enabled = true; // Timer
     std::optional<Colour> maskColor; // CommandButton; masking is never switched on
@@ -132,6 +138,9 @@ using Handler = std::function<void(Event&)>;
 // How a window first shows, by its stored number.
 enum class WindowState : int { Normal = 0, Minimized = 1, Maximized = 2 };
 
+// Where a window first shows, by its stored number: its stored place, or the system's choice.
+enum class StartUpPosition : int { Manual = 0, CentreOwner = 1, CentreScreen = 2, SystemDefault = 3 };
+
 struct WindowDescription {
     std::string name;
     WindowKind kind = WindowKind::Form;
@@ -141,7 +150,7 @@ struct WindowDescription {
     WindowState windowState = WindowState::Normal;
     bool mdiChild = false;
     bool controlBox = true;
-    int startUpPosition = 0;
+    StartUpPosition startUpPosition = StartUpPosition::Manual;
     bool autoShowChildren = true;
 
     std::vector<Control> controls; // stored order: first = front

@@ -96,7 +96,7 @@ WindowDescription mainWindow()
     w.clientWidth = 4680;
     w.clientHeight = 3195;
     w.windowState = WindowState::Maximized;
-    w.startUpPosition = 3;
+    w.startUpPosition = StartUpPosition::SystemDefault;
     w.autoShowChildren = false;
     w.menu = menuTree();
     // The program ends once the main window is gone; the pages close as it unloads them.

@@ -72,7 +72,7 @@ WindowDescription splashScreen()
     w.clientWidth = 11880;
     w.clientHeight = 8880;
     w.windowState = WindowState::Maximized;
-    w.startUpPosition = 3;
+    w.startUpPosition = StartUpPosition::SystemDefault;
     w.controls = {
         PictureBox("Picture1", 0, 0, 12000, 9000, 0, {
             Timer("Timer1", 5040, 7440, 700),

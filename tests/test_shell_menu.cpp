@@ -113,7 +113,7 @@ private slots:
         QVERIFY(w.kind == WindowKind::MDIForm);
         QVERIFY(w.effectiveBackColor() == sys(SystemColour::ApplicationWorkspace));
         QCOMPARE(w.windowState, WindowState::Maximized);
-        QCOMPARE(w.startUpPosition, 3);
+        QCOMPARE(w.startUpPosition, StartUpPosition::SystemDefault);
         QVERIFY(!w.autoShowChildren);
         QVERIFY(w.controls.empty());
         QCOMPARE((std::vector{w.clientLeft, w.clientTop, w.clientWidth, w.clientHeight}), (std::vector{165, 735, 4680, 3195}));

@@ -85,7 +85,7 @@ QJsonObject controlToJson(const Control& c)
     if (row.has(lineEnds))
         o["x1"] = c.x1, o["y1"] = c.y1, o["x2"] = c.x2, o["y2"] = c.y2, o["borderWidth"] = c.borderWidth;
     if (row.has(style))
-        o["style"] = c.style;
+        o["style"] = int(c.style);
     if (row.has(caption))
         o["caption"] = text(c.caption);
     if (row.has(font))
@@ -125,7 +125,7 @@ QJsonObject windowToJson(const WindowDescription& w)
                   {"windowState", int(w.windowState)},
                   {"mdiChild", w.mdiChild},
                   {"controlBox", w.controlBox},
-                  {"startUpPosition", w.startUpPosition},
+                  {"startUpPosition", int(w.startUpPosition)},
                   {"controls", controlsJson(w.controls)}};
     if (!w.menuItem.empty()) // a page: the menu item that opens it
         o["menuItem"] = text(w.menuItem);
