@@ -7,17 +7,17 @@
 
 namespace sc {
 
-// Each kind's builder, placement and plain counterpart live in its widget file.
+// Each kind's builder, placement and stock-Qt counterpart live in its widget file.
 QWidget* buildLabel(BuildContext&, const Control&, QWidget*);
-void plainLabel(const Control&, const WindowMetrics&, PlainWidget&);
+void stockLabel(const Control&, const WindowMetrics&, StockWidget&);
 QWidget* buildImage(BuildContext&, const Control&, QWidget*);
 QRect placeImage(const WindowMetrics&, const Control&, const QWidget*);
-void plainImage(const Control&, const WindowMetrics&, PlainWidget&);
+void stockImage(const Control&, const WindowMetrics&, StockWidget&);
 QWidget* buildLine(BuildContext&, const Control&, QWidget*);
 QRect placeLine(const WindowMetrics&, const Control&, const QWidget*);
-void plainLine(const Control&, const WindowMetrics&, PlainWidget&);
+void stockLine(const Control&, const WindowMetrics&, StockWidget&);
 QWidget* buildGraphicalButton(BuildContext&, const Control&, QWidget*);
-void plainGraphicalButton(const Control&, const WindowMetrics&, PlainWidget&);
+void stockGraphicalButton(const Control&, const WindowMetrics&, StockWidget&);
 QWidget* buildToggle(BuildContext&, const Control&, QWidget*);
 QWidget* buildFrame(BuildContext&, const Control&, QWidget*);
 QWidget* buildPictureBox(BuildContext&, const Control&, QWidget*);
@@ -30,11 +30,11 @@ constexpr unsigned box = place | size;
 constexpr unsigned text = caption | font | foreColor;
 
 const std::vector<ControlKindRow> rows = {
-    // kind                 builder               placement   Tab    accessible role           properties                                                                  events     plain-Qt counterpart
-    {kind::Label,         buildLabel,           nullptr,    false, QAccessible::StaticText,  box | text | backColor | visible | tabIndex,                                {},        {"QLabel", plainLabel}},
-    {kind::Image,         buildImage,           placeImage, false, QAccessible::Graphic,     box | stretch | picture | describedByPicture | visible,                          {"Click"}, {"QLabel", plainImage}},
-    {kind::Line,          buildLine,            placeLine,  false, QAccessible::NoRole,      lineEnds | foreColor | visible,                                            {},        {"QFrame", plainLine}},
-    {kind::CommandButton, buildGraphicalButton, nullptr,    true,  QAccessible::Button,      box | style | caption | font | backColor | picture | visible | tabIndex,   {"Click"}, {"QPushButton", plainGraphicalButton}},
+    // kind                 builder               placement   Tab    accessible role           properties                                                                  events     stock-Qt counterpart
+    {kind::Label,         buildLabel,           nullptr,    false, QAccessible::StaticText,  box | text | backColor | visible | tabIndex,                                {},        {"QLabel", stockLabel}},
+    {kind::Image,         buildImage,           placeImage, false, QAccessible::Graphic,     box | stretch | picture | describedByPicture | visible,                          {"Click"}, {"QLabel", stockImage}},
+    {kind::Line,          buildLine,            placeLine,  false, QAccessible::NoRole,      lineEnds | foreColor | visible,                                            {},        {"QFrame", stockLine}},
+    {kind::CommandButton, buildGraphicalButton, nullptr,    true,  QAccessible::Button,      box | style | caption | font | backColor | picture | visible | tabIndex,   {"Click"}, {"QPushButton", stockGraphicalButton}},
     {kind::CheckBox,      buildToggle,          nullptr,    true,  QAccessible::CheckBox,    box | text | backColor | visible | tabIndex,                                {"Click"}, {"QCheckBox", nullptr}},
     {kind::OptionButton,  buildToggle,          nullptr,    true,  QAccessible::RadioButton, box | text | backColor | visible | tabIndex,                                {"Click"}, {"QRadioButton", nullptr}},
     {kind::Frame,         buildFrame,           nullptr,    false, QAccessible::Grouping,    box | text | backColor | visible | tabIndex | children,                     {},        {"QGroupBox", nullptr}},

@@ -1,12 +1,12 @@
 // The one table of control kinds. A row says which kind it is, how its widget is built, whether
 // Tab reaches it, what a screen reader calls it, which properties it has, which events it raises
-// and which plain Qt widget stands in for it. What every control has (place, font, colours,
+// and which stock Qt widget stands in for it. What every control has (place, font, colours,
 // visibility, name) is applied once, by applyCommonProperties; a kind's builder does only what is
 // its own. Code outside a kind's own file asks its row, never which kind it is.
 #pragma once
 
 #include "model/page_description.h"
-#include "model/plain_widget.h"
+#include "model/stock_widget.h"
 #include "model/sharp_pictures.h"
 #include "model/ticker.h"
 #include "model/window_metrics.h"
@@ -61,12 +61,12 @@ using ControlBuilder = QWidget* (*)(BuildContext&, const Control&, QWidget* pare
 // Where a control sits in its container, in pixels; nullptr in a row means its box.
 using ControlPlacement = QRect (*)(const WindowMetrics&, const Control&, const QWidget*);
 
-// The plain-Qt counterpart of a kind: its stock class, and what the kind adds to the description
+// The stock-Qt counterpart of a kind: its stock class, and what the kind adds to the description
 // after the generic step (name, box, visibility, caption, font, colours the row has).
-using PlainFill = void (*)(const Control&, const WindowMetrics&, PlainWidget&);
-struct PlainCounterpart {
+using StockFill = void (*)(const Control&, const WindowMetrics&, StockWidget&);
+struct StockCounterpart {
     const char* className; // nullptr: nothing shown, no widget stands in (a timer)
-    PlainFill fill;        // nullptr: the generic step says all
+    StockFill fill;        // nullptr: the generic step says all
 };
 
 struct ControlKindRow {
@@ -77,7 +77,7 @@ struct ControlKindRow {
     QAccessible::Role role; // NoRole: the toolkit's own description
     unsigned properties;
     std::vector<std::string_view> events; // what its widget raises ("Click"): handlers may bind these
-    PlainCounterpart plain;
+    StockCounterpart stock;
 
     bool has(unsigned p) const { return (properties & p) == p; }
     bool raises(std::string_view event) const { return std::ranges::find(events, event) != events.end(); }

@@ -50,7 +50,7 @@ QWidget* buildGraphicalButton(BuildContext& ctx, const Control& c, QWidget* pare
 }
 
 // A QPushButton whose icon is the picture at its own size.
-void plainGraphicalButton(const Control& c, const WindowMetrics&, PlainWidget& w)
+void stockGraphicalButton(const Control& c, const WindowMetrics&, StockWidget& w)
 {
     w.picture = QString::fromStdString(c.picture);
     w.iconSize = storedPictureSize(c.picture);

@@ -114,7 +114,7 @@ QRect placeImage(const WindowMetrics& metrics, const Control& c, const QWidget* 
 }
 
 // A QLabel with a pixmap; unstretched, it takes the picture's own size, as the course shows it.
-void plainImage(const Control& c, const WindowMetrics&, PlainWidget& w)
+void stockImage(const Control& c, const WindowMetrics&, StockWidget& w)
 {
     w.picture = QString::fromStdString(c.picture);
     w.scaled = c.stretch;

@@ -55,7 +55,7 @@ QWidget* buildLabel(BuildContext& ctx, const Control& c, QWidget* parent)
     return new LabelWidget(c, ctx.metrics.dpi(), parent);
 }
 
-void plainLabel(const Control&, const WindowMetrics&, PlainWidget& w)
+void stockLabel(const Control&, const WindowMetrics&, StockWidget& w)
 {
     w.wordWrap = true;
 }

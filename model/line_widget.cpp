@@ -38,7 +38,7 @@ QRect placeLine(const WindowMetrics& metrics, const Control& c, const QWidget*)
 }
 
 // A QFrame filled with the line's colour, over the same pixels.
-void plainLine(const Control& c, const WindowMetrics& metrics, PlainWidget& w)
+void stockLine(const Control& c, const WindowMetrics& metrics, StockWidget& w)
 {
     w.geometry = placeLine(metrics, c, nullptr);
     w.background = w.foreground;

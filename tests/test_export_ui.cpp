@@ -1,4 +1,4 @@
-// export-ui: every page as a .ui file of plain Qt widgets that matches what the course shows.
+// export-ui: every page as a .ui file of stock Qt widgets that matches what the course shows.
 #include "model/appearance.h"
 #include "model/control_kinds.h"
 #include "model/controls.h"
@@ -88,7 +88,7 @@ QString uiName(const Control& c)
 class ExportUiTest : public QObject {
     Q_OBJECT
 private slots:
-    // Each control is one widget of the plain class its kind's row names, in reverse stored order
+    // Each control is one widget of the stock class its kind's row names, in reverse stored order
     // (Qt stacks later siblings on top), at the place the course puts it, hidden where the course
     // hides it, with the caption unchanged; pictures lie beside the .ui byte for byte.
     void everyWindowMatchesTheCourse()
@@ -110,7 +110,7 @@ private slots:
             std::function<void(const std::vector<Control>&, const UiWidget&)> compare = [&](const auto& controls, const UiWidget& parent) {
                 std::vector<const Control*> widgets;
                 for (auto it = controls.rbegin(); it != controls.rend(); ++it)
-                    if (controlKind(it->kind).plain.className) // a timer shows nothing
+                    if (controlKind(it->kind).stock.className) // a timer shows nothing
                         widgets.push_back(&*it);
                 QCOMPARE(parent.children.size(), widgets.size());
                 for (size_t i = 0; i < widgets.size(); ++i) {
@@ -118,7 +118,7 @@ private slots:
                     const UiWidget& w = parent.children[i];
                     const QByteArray where = QByteArray(d.name.c_str()) + " " + c.fullName().text().c_str();
                     QVERIFY2(w.name == uiName(c), where);
-                    QVERIFY2(w.className == QLatin1String(controlKind(c.kind).plain.className), where);
+                    QVERIFY2(w.className == QLatin1String(controlKind(c.kind).stock.className), where);
                     QVERIFY2(w.geometry == live->control(c.name, c.index)->geometry(), where);
                     QVERIFY2(w.properties.contains(QStringLiteral("visible")) == !c.visible, where);
                     if (c.kind == kind::Label && !c.caption.empty())

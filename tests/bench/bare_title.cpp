@@ -1,5 +1,5 @@
 // The start-up floor: a program of its own that shows one picture full-screen without a frame, as
-// the title screen does, and nothing else; built from plain Qt and the picture alone, so that its
+// the title screen does, and nothing else; built from stock Qt and the picture alone, so that its
 // start-up carries no library or static data of the course.
 //   bench_bare_title <exec time, CLOCK_MONOTONIC ns>  prints "splash <ms>" and "splashCpu <ms>"
 #include "suite/stats.h"

@@ -32,7 +32,7 @@ class UiWriter {
 public:
     explicit UiWriter(QByteArray* out) : m_xml(out) { m_xml.setAutoFormatting(true); m_xml.setAutoFormattingIndent(1); }
 
-    void document(const PlainWidget& window)
+    void document(const StockWidget& window)
     {
         m_xml.writeStartDocument();
         m_xml.writeStartElement(QStringLiteral("ui"));
@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    void widget(const PlainWidget& w, bool top)
+    void widget(const StockWidget& w, bool top)
     {
         m_xml.writeStartElement(QStringLiteral("widget"));
         m_xml.writeAttribute(QStringLiteral("class"), w.className);
@@ -127,7 +127,7 @@ private:
                   {QStringLiteral("bold"), f.bold() ? QStringLiteral("true") : QStringLiteral("false")}});
     }
 
-    void palette(const PlainWidget& w)
+    void palette(const StockWidget& w)
     {
         m_xml.writeStartElement(QStringLiteral("property"));
         m_xml.writeAttribute(QStringLiteral("name"), QStringLiteral("palette"));
@@ -167,7 +167,7 @@ private:
     QXmlStreamWriter m_xml;
 };
 
-void collectPictures(const PlainWidget& w, std::set<QString>* into)
+void collectPictures(const StockWidget& w, std::set<QString>* into)
 {
     if (!w.picture.isEmpty())
         into->insert(w.picture);
@@ -177,7 +177,7 @@ void collectPictures(const PlainWidget& w, std::set<QString>* into)
 
 bool exportWindow(const WindowDescription& d, const QString& dir, QString* error)
 {
-    const PlainWidget window = plainWindow(d, QApplication::palette());
+    const StockWidget window = stockWindow(d, QApplication::palette());
     if (!writeFile(QDir(dir).filePath(QString::fromStdString(d.name) + QStringLiteral(".ui")), uiDocument(window), error))
         return false;
     std::set<QString> pictures;
@@ -201,7 +201,7 @@ bool exportable(const WindowDescription& d)
 
 } // namespace
 
-QByteArray uiDocument(const PlainWidget& window)
+QByteArray uiDocument(const StockWidget& window)
 {
     QByteArray out;
     UiWriter(&out).document(window);

@@ -1,8 +1,8 @@
-// `export-ui`: a window as a Qt Designer .ui file of plain Qt widgets, with its pictures beside it,
+// `export-ui`: a window as a Qt Designer .ui file of stock Qt widgets, with its pictures beside it,
 // so authors can open any page in Designer and QUiLoader can load it.
 #pragma once
 
-#include "tools/course_tool/plain_page.h"
+#include "tools/course_tool/stock_page.h"
 
 #include <QByteArray>
 #include <QString>
@@ -10,7 +10,7 @@
 namespace sc {
 
 // The .ui document; pictures are referred to by `pictureDir`/<resource path without ":/">.
-QByteArray uiDocument(const PlainWidget& window);
+QByteArray uiDocument(const StockWidget& window);
 
 // Writes DIR/<window>.ui and DIR/assets/... for one window (a page or show1), or for every one.
 bool exportUi(const QString& window, const QString& dir, QString* error);

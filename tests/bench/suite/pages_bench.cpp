@@ -80,9 +80,9 @@ PageFigures runPageBench(int rounds, const QString& only, QTextStream& out)
         out << "export-ui failed: " << error << Qt::endl;
         return {};
     }
-    std::vector<sc::PlainWidget> plain;
+    std::vector<sc::StockWidget> stock;
     for (const auto& row : sc::pageTable)
-        plain.push_back(sc::plainWindow(*forms.description(row.page), QApplication::palette()));
+        stock.push_back(sc::stockWindow(*forms.description(row.page), QApplication::palette()));
     QUiLoader loader;
     loader.setWorkingDirectory(QDir(exported.path()));
 
@@ -108,7 +108,7 @@ PageFigures runPageBench(int rounds, const QString& only, QTextStream& out)
              forms.deliver(sc::pageTable[i].page, "Command1_Click");
              QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
          }},
-        {"floor", [&](size_t i) { return showInArea(floorHost.area(), buildPlain(plain[i])); },
+        {"floor", [&](size_t i) { return showInArea(floorHost.area(), buildStock(stock[i])); },
          [&](size_t) { closeFront(floorHost.area()); }},
         {"peer",
          [&](size_t i) {

@@ -1,5 +1,5 @@
 // Every page opened from its item, painted once complete, and closed: the course against a floor
-// of plain Qt widgets built in code, against QUiLoader on the exported .ui and against the limit
+// of stock Qt widgets built in code, against QUiLoader on the exported .ui and against the limit
 // (the page's own pixels shown as one picture), interleaved.
 #pragma once
 

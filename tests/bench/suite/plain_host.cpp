@@ -40,7 +40,7 @@ PlainHost::PlainHost(const sc::WindowDescription& mainWindow) : m_area(new QMdiA
 
 namespace {
 
-void applyLook(QWidget* widget, const sc::PlainWidget& w)
+void applyLook(QWidget* widget, const sc::StockWidget& w)
 {
     if (w.font)
         widget->setFont(*w.font);
@@ -59,7 +59,7 @@ void applyLook(QWidget* widget, const sc::PlainWidget& w)
     }
 }
 
-QWidget* create(const sc::PlainWidget& w, QWidget* parent)
+QWidget* create(const sc::StockWidget& w, QWidget* parent)
 {
     if (w.className == QLatin1String("QLabel")) {
         auto* label = new QLabel(parent);
@@ -96,7 +96,7 @@ QWidget* create(const sc::PlainWidget& w, QWidget* parent)
 
 } // namespace
 
-QWidget* buildPlain(const sc::PlainWidget& w, QWidget* parent)
+QWidget* buildPlain(const sc::StockWidget& w, QWidget* parent)
 {
     QWidget* widget = create(w, parent);
     widget->setObjectName(w.name);

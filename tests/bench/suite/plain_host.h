@@ -1,7 +1,7 @@
-// The floor's side of the comparison: plain Qt classes put together in code.
+// The floor's side of the comparison: stock Qt classes put together in code.
 #pragma once
 
-#include "tools/course_tool/plain_page.h"
+#include "tools/course_tool/stock_page.h"
 
 #include <QMainWindow>
 
@@ -20,7 +20,7 @@ private:
     QMdiArea* m_area;
 };
 
-// The widgets of a window from plain Qt classes, pictures decoded from the same resources.
-QWidget* buildPlain(const sc::PlainWidget& w, QWidget* parent = nullptr);
+// The widgets of a window from stock Qt classes, pictures decoded from the same resources.
+QWidget* buildPlain(const sc::StockWidget& w, QWidget* parent = nullptr);
 
 } // namespace bench

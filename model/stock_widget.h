@@ -1,4 +1,4 @@
-// A control as a plain Qt widget (QLabel, QFrame, QPushButton, ...): what `export-ui` writes as a
+// A control as a stock Qt widget (QLabel, QFrame, QPushButton, ...): what `export-ui` writes as a
 // .ui file for Qt Designer and QUiLoader, and what the benchmarks' floor builds in code. Each
 // kind's row names its class and fills in what is its own.
 #pragma once
@@ -13,8 +13,8 @@
 
 namespace sc {
 
-struct PlainWidget {
-    QString className;  // a plain Qt widget class
+struct StockWidget {
+    QString className;  // a stock Qt widget class
     QString name;       // objectName: Name(Index) of the control, the form name for the window
     QRect geometry;     // pixels, relative to the parent
     QString text;       // QLabel text, QGroupBox title, check box or option caption, window title
@@ -26,7 +26,7 @@ struct PlainWidget {
     bool scaled = false; // QLabel: stretch the pixmap to the rectangle
     bool wordWrap = false;
     bool visible = true;
-    std::vector<PlainWidget> children; // creation order: the last one lies in front
+    std::vector<StockWidget> children; // creation order: the last one lies in front
 };
 
 } // namespace sc
