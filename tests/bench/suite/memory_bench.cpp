@@ -1,7 +1,7 @@
 #include "memory_bench.h"
 
 #include "children.h"
-#include "plain_host.h"
+#include "bare_host.h"
 #include "startup_bench.h"
 #include "stats.h"
 
@@ -110,7 +110,7 @@ int childFloorMemory(int argc, char** argv)
 {
     QApplication app(argc, argv);
     sc::applyMenuFont();
-    PlainHost host(sc::mainWindow());
+    BareHost host(sc::mainWindow());
     host.showMaximized();
     if (!waitPainted(host.area()->viewport()))
         return 1;

@@ -1,6 +1,6 @@
 #include "pages_bench.h"
 
-#include "plain_host.h"
+#include "bare_host.h"
 #include "stats.h"
 
 #include "shell/course.h"
@@ -68,7 +68,7 @@ PageFigures runPageBench(int rounds, const QString& only, QTextStream& out)
     place(course, 0);
 
     const sc::WindowDescription& main = *forms.description("MDIForm1");
-    PlainHost floorHost(main), peerHost(main);
+    BareHost floorHost(main), peerHost(main);
     place(&floorHost, 1);
     place(&peerHost, 2);
     settle();

@@ -1,7 +1,7 @@
 #include "startup_bench.h"
 
 #include "children.h"
-#include "plain_host.h"
+#include "bare_host.h"
 #include "stats.h"
 
 #include "shell/course_startup.h"
@@ -80,7 +80,7 @@ int childFloorStartup(int argc, char** argv, qint64 execNs)
     title.setPixmap(QPixmap(QStringLiteral(":/assets/show1/Image1.bmp")));
     title.setScaledContents(true);
     title.showMaximized();
-    std::optional<PlainHost> host;
+    std::optional<BareHost> host;
     return measureStartup(execNs, &title, [&]() -> QWidget* {
         title.hide();
         sc::applyMenuFont();
@@ -94,7 +94,7 @@ StartupFigures runStartupBench(int rounds, QTextStream& out)
 {
     std::array<std::vector<double>, 3> splash, main, splashCpu, mainCpu;
     // The title screen's floor is a program of its own (the in-suite floor carries the suite's
-    // libraries and data); the main window's floor is the plain main window within the suite.
+    // libraries and data); the main window's floor is the bare main window within the suite.
     const QString bare = QCoreApplication::applicationDirPath() + QStringLiteral("/bench_bare_title");
     const std::array<QString, 3> roles{QStringLiteral("startup-course"), QStringLiteral("startup-floor"), bare};
     int failures = 0;
@@ -132,9 +132,9 @@ StartupFigures runStartupBench(int rounds, QTextStream& out)
         << show(is, 1) << ": " << QString::number(cs.median / is.median, 'f', 2) << "x" << Qt::endl;
     out << "    its process CPU time: course " << show(csc, 1) << ", bare picture program " << show(fsc, 1) << ": "
         << QString::number(csc.median / fsc.median, 'f', 2) << "x" << Qt::endl;
-    out << "  click -> painted main window: course " << show(cm, 1) << ", plain main window with the same menu "
+    out << "  click -> painted main window: course " << show(cm, 1) << ", bare main window with the same menu "
         << show(fm, 1) << ": " << QString::number(cm.median / fm.median, 'f', 2) << "x" << Qt::endl;
-    out << "    its process CPU time: course " << show(cmc, 1) << ", plain main window " << show(fmc, 1) << ": "
+    out << "    its process CPU time: course " << show(cmc, 1) << ", bare main window " << show(fmc, 1) << ": "
         << QString::number(cmc.median / fmc.median, 'f', 2) << "x" << Qt::endl;
     return figures;
 }

@@ -1,4 +1,4 @@
-#include "plain_host.h"
+#include "bare_host.h"
 
 #include "model/appearance.h"
 
@@ -14,7 +14,7 @@
 
 namespace bench {
 
-PlainHost::PlainHost(const sc::WindowDescription& mainWindow) : m_area(new QMdiArea(this))
+BareHost::BareHost(const sc::WindowDescription& mainWindow) : m_area(new QMdiArea(this))
 {
     setWindowTitle(QString::fromStdString(mainWindow.caption));
     m_area->setActivationOrder(QMdiArea::ActivationHistoryOrder);
@@ -96,14 +96,14 @@ QWidget* create(const sc::StockWidget& w, QWidget* parent)
 
 } // namespace
 
-QWidget* buildPlain(const sc::StockWidget& w, QWidget* parent)
+QWidget* buildStock(const sc::StockWidget& w, QWidget* parent)
 {
     QWidget* widget = create(w, parent);
     widget->setObjectName(w.name);
     widget->setGeometry(w.geometry);
     applyLook(widget, w);
     for (const auto& child : w.children)
-        buildPlain(child, widget);
+        buildStock(child, widget);
     if (!w.visible)
         widget->hide();
     return widget;

@@ -9,11 +9,12 @@ class QMdiArea;
 
 namespace bench {
 
-// A QMainWindow with a QMdiArea and the course's menu from plain QMenu and QAction:
-// where the floor and the peer open their pages, and the minimal main window of the memory figures.
-class PlainHost : public QMainWindow {
+// A QMainWindow with a QMdiArea and the course's menu from stock QMenu and QAction, and nothing
+// else of the course: where the floor and the peer open their pages, and the minimal main window
+// of the memory figures.
+class BareHost : public QMainWindow {
 public:
-    explicit PlainHost(const sc::WindowDescription& mainWindow);
+    explicit BareHost(const sc::WindowDescription& mainWindow);
     QMdiArea* area() const { return m_area; }
 
 private:
@@ -21,6 +22,6 @@ private:
 };
 
 // The widgets of a window from stock Qt classes, pictures decoded from the same resources.
-QWidget* buildPlain(const sc::StockWidget& w, QWidget* parent = nullptr);
+QWidget* buildStock(const sc::StockWidget& w, QWidget* parent = nullptr);
 
 } // namespace bench
