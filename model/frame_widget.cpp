@@ -19,7 +19,7 @@ void FrameWidget::resizeEvent(QResizeEvent*)
     // The caption stands on the top edge from x = 9; past the frame's width it is cut off.
     const QString caption = QString::fromStdString(m_control.caption);
     const bool cutOff = 9 + QFontMetricsF(font()).horizontalAdvance(caption) > width();
-    setToolTip(cutOff ? plainCaption(caption) : QString());
+    setToolTip(cutOff ? unmarkedCaption(caption) : QString());
 }
 
 void FrameWidget::paintEvent(QPaintEvent*)

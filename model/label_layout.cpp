@@ -39,11 +39,11 @@ QString normaliseBreaks(const QString& caption)
     return out;
 }
 
-QString plainCaption(const QString& caption)
+QString unmarkedCaption(const QString& caption)
 {
-    QString plain = normaliseBreaks(caption);
-    plain.removeIf([](QChar c) { return c.category() == QChar::Other_PrivateUse; });
-    return plain.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
+    QString text = normaliseBreaks(caption);
+    text.removeIf([](QChar c) { return c.category() == QChar::Other_PrivateUse; });
+    return text.replace(QChar(QChar::LineSeparator), QLatin1Char('\n'));
 }
 
 QString spokenCaption(const QString& caption)

@@ -20,7 +20,7 @@ namespace sc {
 QString normaliseBreaks(const QString& caption);
 
 // The caption as words for a tooltip or a screen reader: no private-use marks, breaks as LF.
-QString plainCaption(const QString& caption);
+QString unmarkedCaption(const QString& caption);
 
 // The caption as a screen reader's name: every run of spaces or line breaks and every
 // private-use mark read as one space, trimmed ("1\uE775在位置" is "1 在位置").

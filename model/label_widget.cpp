@@ -20,7 +20,7 @@ void LabelWidget::resizeEvent(QResizeEvent*)
     if (m_caption.isEmpty())
         return;
     m_layout = layoutLines(m_lines, font(), width(), zoomOf(this));
-    setToolTip(isCutOff(*m_layout, QPointF(0, 0), size()) ? plainCaption(m_caption) : QString());
+    setToolTip(isCutOff(*m_layout, QPointF(0, 0), size()) ? unmarkedCaption(m_caption) : QString());
 }
 
 void LabelWidget::changeEvent(QEvent* e)

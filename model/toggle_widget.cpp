@@ -74,7 +74,7 @@ void ToggleWidget::resizeEvent(QResizeEvent*)
 {
     const QRect area = captionRect();
     m_layout = layoutLines(lines(), font(), area.width(), zoomOf(this));
-    setToolTip(isCutOff(*m_layout, captionOrigin(), area.size()) ? plainCaption(text()) : QString());
+    setToolTip(isCutOff(*m_layout, captionOrigin(), area.size()) ? unmarkedCaption(text()) : QString());
 }
 
 // The caption block is centred vertically in the caption area; relative to that area.

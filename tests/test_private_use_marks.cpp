@@ -89,7 +89,7 @@ private slots:
     {
         const QString line = u"2\uE775差分输出。"_qs;
         QCOMPARE(captionLines(line, QFont(), 1000), QStringList{line});
-        QCOMPARE(plainCaption(line), u"2差分输出。"_qs);
+        QCOMPARE(unmarkedCaption(line), u"2差分输出。"_qs);
     }
 };
 
