@@ -42,7 +42,7 @@ private:
     std::function<bool(const QKeyEvent&)> m_act;
 };
 
-bool plain(const QKeyEvent& key)
+bool unmodified(const QKeyEvent& key)
 {
     return (key.modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
 }
@@ -76,7 +76,7 @@ void clickOnKeys(Forms& forms, QWidget* window, const std::string& windowName, c
         case Qt::Key_Enter:
         case Qt::Key_Space:
         case Qt::Key_Escape:
-            if (!plain(key))
+            if (!unmodified(key))
                 return false;
             forms.deliver(windowName, handler); // may destroy the window and this filter
             return true;

@@ -17,7 +17,7 @@ namespace {
 
 constexpr const char* courseProgram = "servo-course";
 
-// The one guard at work; the toolkit's message handler is a plain function that reaches it here.
+// The one guard at work; the toolkit's message handler is a free function that reaches it here.
 DisplayOpening* watching = nullptr;
 
 QString platformAskedFor()

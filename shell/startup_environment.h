@@ -25,7 +25,7 @@ void keepScaleFactorUsable();
 // Watches the construction of the QApplication. When no display can be opened (none set, nobody
 // answers there, no such platform plugin) the program prints "<program>: cannot open the display
 // …" and exits with status 1; messages of the toolkit during a successful start are passed on as
-// usual. One at a time: the toolkit's message handler it installs is a plain function.
+// usual. One at a time: the toolkit's message handler it installs is a free function.
 class DisplayOpening {
 public:
     static constexpr int answerSeconds = 8; // a display that accepts but stays silent this long

@@ -1,7 +1,7 @@
 // What a search costs, each figure beside a reference measured in the same run:
 //   index     building the index (every caption laid out in lines at 100 %, the pictures' words),
 //             once, on the first search; against building the course's window descriptions;
-//   query     each query of the shared table (tests/search_queries.json), against a plain
+//   query     each query of the shared table (tests/search_queries.json), against a naive
 //             case-blind scan of the same texts for the same words (the least any search does);
 //   typing    the find window answering a keystroke (search and the result list filled), against
 //             the search alone. A frame is 16.7 ms.
@@ -69,13 +69,13 @@ private slots:
         const SearchIndex& index = SearchIndex::course();
         std::size_t found = 0;
         const double search = bench::meanCpuMs(200, [&] { found = index.search(query).size(); });
-        int plain = 0;
+        int naive = 0;
         const double scan = bench::meanCpuMs(200, [&] {
-            plain = 0;
+            naive = 0;
             for (const SearchEntry& e : index.entries())
-                plain += e.lines.join(QString()).contains(query, Qt::CaseInsensitive);
+                naive += e.lines.join(QString()).contains(query, Qt::CaseInsensitive);
         });
-        qInfo().noquote() << QStringLiteral("%1: %2 results in %3 ms (%4 % of a frame), plain scan %5 ms, ratio %6")
+        qInfo().noquote() << QStringLiteral("%1: %2 results in %3 ms (%4 % of a frame), naive scan %5 ms, ratio %6")
                                  .arg(query).arg(found).arg(search, 0, 'f', 3).arg(search / 16.7 * 100, 0, 'f', 1)
                                  .arg(scan, 0, 'f', 3).arg(search / scan, 0, 'f', 1);
     }

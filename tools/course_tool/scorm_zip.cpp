@@ -84,7 +84,7 @@ QByteArray zipArchive(const std::vector<ZipEntry>& entries)
         put16(directory, 0); // comment
         put16(directory, 0); // disk
         put16(directory, 0); // internal attributes
-        put32(directory, uint32_t(0100644) << 16); // a plain file, rw-r--r--
+        put32(directory, uint32_t(0100644) << 16); // a regular file, rw-r--r--
         put32(directory, offset);
         directory += name;
     }

@@ -1,5 +1,5 @@
 // servo-course-tool web DIR: the course as a static web site that runs from a folder or any web
-// server: index.html, the course data as a plain script, one runtime script, one style sheet,
+// server: index.html, the course data as a script that sets one global, one runtime script, one style sheet,
 // the pictures at 1x and 2x and the two fonts cut down to the course's characters.
 #pragma once
 

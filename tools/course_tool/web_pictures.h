@@ -11,7 +11,7 @@ namespace sc {
 QByteArray losslessPng(const QImage& picture);
 
 // The same PNG with its image data deflated again as tightly as libdeflate can: the same pixels,
-// the same chunks. Anything that is not a plain PNG comes back as it was.
+// the same chunks. Anything that is not a well-formed PNG comes back as it was.
 QByteArray deflatedAgain(const QByteArray& png);
 
 // libimagequant's measure of how close a palette keeps a picture, 0 to 100: it aims for the target

@@ -18,7 +18,7 @@
   }
 
   // The browser's title bar shows the main window's title, with the front page's as the desktop
-  // shows a maximized page's; its runs of spaces kept (a title collapses plain ones).
+  // shows a maximized page's; its runs of spaces kept (a title collapses ordinary ones).
   function setTitle() {
     const front = rt.pageOrder[0];
     const caption = front ? rt.data.windows[front].caption : null;
