@@ -5,12 +5,8 @@
 // views keeps the state, both ways, gives the exact view its own order back, and is remembered.
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
-import { createRequire } from 'node:module';
-import { launch, openCourse, attr } from './support/course.mjs';
+import { launch, openCourse, attr, axeFaults } from './support/course.mjs';
 
-const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
-// The course's own colours, kept as the desktop shows them (as in the accessibility test).
-const keptColours = new Set(['#ff0000 on #ffffff', '#ffff00 on #c0c0c0', '#ffff00 on #808080']);
 const phones = [
   { width: 320, height: 640, deviceScaleFactor: 2 },
   { width: 390, height: 844, deviceScaleFactor: 3 },
@@ -106,21 +102,6 @@ function faultsOf(m) {
       if (a.container === b.container && a.box.y + a.box.h <= b.box.y
           && a.box.x < b.box.x + b.box.w && b.box.x < a.box.x + a.box.w && at.get(a.name) > at.get(b.name))
         faults.push(`${b.name} is read before ${a.name}, which stands above it`);
-  return faults;
-}
-
-async function axeFaults(page) {
-  await page.addScriptTag({ path: axePath });
-  const found = await page.evaluate(async () => {
-    const result = await window.axe.run(document, { resultTypes: ['violations'], preload: false });
-    return result.violations.map(v => ({ id: v.id, nodes: v.nodes.map(n => ({ target: n.target.join(' '),
-      colours: n.any.map(a => a.data && a.data.fgColor ? `${a.data.fgColor} on ${a.data.bgColor}` : null).find(Boolean) })) }));
-  });
-  const faults = [];
-  for (const v of found)
-    for (const n of v.nodes)
-      if (!(v.id === 'color-contrast' && keptColours.has(n.colours)))
-        faults.push(`axe ${v.id}: ${n.target}${n.colours ? ` (${n.colours})` : ''}`);
   return faults;
 }
 

@@ -4,6 +4,7 @@
 // the scenario steps as a learner takes them in the browser.
 import { chromium } from 'playwright-core';
 import { execFile, execFileSync } from 'node:child_process';
+import { createRequire } from 'node:module';
 import { promisify } from 'node:util';
 import { createServer } from 'node:http';
 import fs from 'node:fs';
@@ -159,6 +160,33 @@ const keyNames = { Return: 'Enter', Down: 'ArrowDown', Up: 'ArrowUp', Left: 'Arr
   Escape: 'Escape', Space: 'Space', Tab: 'Tab', Ctrl: 'Control', PgUp: 'PageUp', PgDown: 'PageDown' };
 export function browserKey(name) {
   return name.split('+').map(part => keyNames[part] || part).join('+');
+}
+
+// Colour pairs of the course's own design that stay as the desktop shows them (foreground on
+// background), each with where it occurs; docs/web.md lists the same.
+export const keptColours = new Map([
+  ['#ffff00 on #c0c0c0', 'the signal pages\' explanation frames: yellow captions on grey, 1.69:1'],
+  ['#ff0000 on #ffffff', 'the block diagram\'s red labels on white, 4.0:1'],
+]);
+
+const axePath = createRequire(import.meta.url).resolve('axe-core/axe.min.js');
+
+// What axe-core finds wrong on the page as it stands, one line per element, but for the
+// course's own colours above.
+export async function axeFaults(page) {
+  if (!await page.evaluate(() => !!window.axe))
+    await page.addScriptTag({ path: axePath });
+  const found = await page.evaluate(async () => {
+    const result = await window.axe.run(document, { resultTypes: ['violations'], preload: false });
+    return result.violations.map(v => ({ id: v.id, nodes: v.nodes.map(n => ({ target: n.target.join(' '),
+      colours: n.any.map(a => a.data && a.data.fgColor ? `${a.data.fgColor} on ${a.data.bgColor}` : null).find(Boolean) })) }));
+  });
+  const faults = [];
+  for (const v of found)
+    for (const n of v.nodes)
+      if (!(v.id === 'color-contrast' && keptColours.has(n.colours)))
+        faults.push(`axe ${v.id}: ${n.target}${n.colours ? ` (${n.colours})` : ''}`);
+  return faults;
 }
 
 // A CSS selector for an attribute value.
