@@ -84,6 +84,9 @@ test('the web\'s own keys close and switch pages; F1 opens the help and Escape c
   const browserKeys = rows.filter(([key]) => key.split(/[，,]\s*/).some((k) => ['Ctrl+F4', 'Ctrl+W', 'Ctrl+Tab', 'Ctrl+F', 'Ctrl++', 'Ctrl+-', 'Ctrl+0', 'Ctrl+9'].includes(k)));
   assert.deepEqual(browserKeys, []);
   assert.ok(rows.some(([key, zh]) => key.startsWith('Alt+W') && zh === table.find((k) => k.action === 'close-page').zh));
+  // The reading view's switch is a button beside the menu bar: the help names it as it reads.
+  const viewButton = await page.locator('.view-button').textContent();
+  assert.ok(rows.some(([key, zh, en]) => key.includes(`“${viewButton}”`) && zh.includes(viewButton) && en.startsWith(viewButton)), 'the help names the reading view\'s button');
   await page.keyboard.press('Escape');
   assert.equal(await page.locator('dialog.help').isVisible(), false);
   await done();

@@ -20,7 +20,10 @@
   const webRows = {
     'enter': [['单击标题画面以外', '结束课程', 'Click beside the title picture: ends the course']],
     'next-page': [['浏览器的后退、前进', '回到之前在前面的页面', 'The browser\'s Back and Forward: the pages brought to the front before']],
-    'zoom-fit': [['8', '页面按宽度显示，并随窗口大小调整', '8: fit each page\'s width into the window; kept fitted']],
+    'zoom-fit': [['8', '页面按宽度显示，并随窗口大小调整', '8: fit each page\'s width into the window; kept fitted'],
+      // The reading view has a button and no key: the help names the button as it reads.
+      ['菜单栏右边的“阅读视图”', '切换阅读视图：页面的文字随屏幕宽度排列；再按一次回到原样，并记住所选',
+        '阅读视图 beside the menu bar: the reading view, each page\'s text reflowed to the screen\'s width; again for the exact view; remembered']],
   };
 
   function keyRows() {
