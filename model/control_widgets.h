@@ -4,6 +4,7 @@
 // (Form_Click) only where no control covers it.
 #pragma once
 
+#include "model/caption_pixels.h"
 #include "model/control_kinds.h"
 #include "model/sharp_pictures.h"
 #include "model/shown_pictures.h"
@@ -24,7 +25,8 @@ namespace sc {
 class LabelWidget : public QWidget {
 public:
     // dpi: the logical dpi its page is built at, which with the stored size decides its lines.
-    LabelWidget(const Control& c, int dpi, QWidget* parent);
+    // `sharp`: the worker that draws the text anew after a zoom step (none: drawn at once).
+    LabelWidget(const Control& c, int dpi, QWidget* parent, SharpPictures* sharp = nullptr);
     QStringList lines(); // the caption's lines as set now
 
 protected:
@@ -37,6 +39,7 @@ private:
     QString m_caption;
     QStringList m_lines; // those of the stored size, at every zoom
     std::unique_ptr<QTextLayout> m_layout;
+    CaptionPixels m_pixels;
 };
 
 // A picture, stretched to the rectangle by separate factors; the scaled copy is cached. Shown

@@ -12,7 +12,9 @@
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QPaintEngine>
 #include <QPainterPath>
+#include <QPainterPathStroker>
 #include <QPen>
 #include <QRawFont>
 #include <QTextBoundaryFinder>
@@ -337,19 +339,86 @@ bool emboldenedByLibrary(const QRawFont& font, const QFont& asked)
 
 } // namespace
 
+namespace {
+
+// Glyphs are cached, emboldened, up to this size in device pixels; larger ones are filled
+// outlines, without the emboldening (as Qt's raster engine decides).
+constexpr qreal largestCachedGlyph = 64;
+
+// Device pixels per pixel of the painter: a widget rendered into an image at a scale paints at
+// the image's.
+qreal deviceScale(const QPainter& painter)
+{
+    const QPaintDevice* target = painter.paintEngine() && painter.paintEngine()->paintDevice()
+        ? painter.paintEngine()->paintDevice() : painter.device();
+    const qreal dpr = target ? target->devicePixelRatio() : 1.0;
+    return std::sqrt(std::abs(painter.combinedTransform().determinant())) * dpr;
+}
+
+bool drawnAsOutlines(const QGlyphRun& run, qreal scale)
+{
+    return run.rawFont().pixelSize() * scale >= largestCachedGlyph;
+}
+
+// Each glyph's outline on its own: the rasterizer splits a large path into bands of rows that
+// fall differently wherever it stands.
+std::vector<QPainterPath> outlinesOf(const QGlyphRun& run, QPointF origin)
+{
+    const QRawFont raw = run.rawFont();
+    const auto glyphs = run.glyphIndexes();
+    const auto positions = run.positions();
+    std::vector<QPainterPath> outlines;
+    for (qsizetype g = 0; g < glyphs.size(); ++g) {
+        QPainterPath outline = raw.pathForGlyph(glyphs[g]).translated(positions[g] + origin);
+        outline.setFillRule(Qt::WindingFill);
+        outlines.push_back(std::move(outline));
+    }
+    return outlines;
+}
+
+// Fills an outline with its points set on a 1/1024 pixel grid: mapped to the device they come
+// out exact wherever the caption stands, so the same caption drawn elsewhere on the page (or
+// scrolled, or kept as pixels) is the same to the last bit. The toolkit's own fill of large
+// glyphs rounds the scaled outline anew at every position, a shade apart here and there.
+void fillOnGrid(QPainter& painter, QPainterPath path)
+{
+    for (int e = 0; e < path.elementCount(); ++e) {
+        const QPainterPath::Element point = path.elementAt(e);
+        path.setElementPositionAt(e, std::round(point.x * 1024) / 1024, std::round(point.y * 1024) / 1024);
+    }
+    painter.fillPath(path, painter.pen().color());
+}
+
+} // namespace
+
 void drawCaption(QPainter& painter, const QTextLayout& layout, QPointF origin)
 {
-    layout.draw(&painter, origin);
+    const qreal scale = deviceScale(painter);
+    bool large = false;
+    for (int i = 0; i < layout.lineCount() && !large; ++i)
+        for (const QGlyphRun& run : layout.lineAt(i).glyphRuns())
+            large = large || drawnAsOutlines(run, scale);
+    if (!large) {
+        layout.draw(&painter, origin);
+        return;
+    }
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, painter.testRenderHint(QPainter::TextAntialiasing));
+    for (int i = 0; i < layout.lineCount(); ++i)
+        for (const QGlyphRun& run : layout.lineAt(i).glyphRuns()) {
+            if (drawnAsOutlines(run, scale))
+                for (const QPainterPath& glyph : outlinesOf(run, origin))
+                    fillOnGrid(painter, glyph);
+            else
+                painter.drawGlyphRun(origin, run);
+        }
+    painter.restore();
     emboldenLargeGlyphs(painter, layout, origin);
 }
 
 void emboldenLargeGlyphs(QPainter& painter, const QTextLayout& layout, QPointF origin)
 {
-    // Glyphs are cached, emboldened, up to this size in device pixels; larger ones are filled
-    // outlines, without the emboldening (as Qt's raster engine decides).
-    constexpr qreal largestCachedGlyph = 64;
-    const qreal dpr = painter.device() ? painter.device()->devicePixelRatio() : 1.0;
-    const qreal scale = std::sqrt(std::abs(painter.combinedTransform().determinant())) * dpr;
+    const qreal scale = deviceScale(painter);
     const QFont font = layout.font();
     if (font.weight() < QFont::DemiBold)
         return;
@@ -357,18 +426,14 @@ void emboldenLargeGlyphs(QPainter& painter, const QTextLayout& layout, QPointF o
     painter.setRenderHint(QPainter::Antialiasing);
     for (int i = 0; i < layout.lineCount(); ++i) {
         for (const QGlyphRun& run : layout.lineAt(i).glyphRuns()) {
-            const QRawFont raw = run.rawFont();
-            if (raw.pixelSize() * scale < largestCachedGlyph || !emboldenedByLibrary(raw, font))
+            if (!drawnAsOutlines(run, scale) || !emboldenedByLibrary(run.rawFont(), font))
                 continue;
-            QPainterPath outline;
-            const auto glyphs = run.glyphIndexes();
-            const auto positions = run.positions();
-            for (qsizetype g = 0; g < glyphs.size(); ++g)
-                outline.addPath(raw.pathForGlyph(glyphs[g]).translated(positions[g] + origin));
             // The library widens each outline by 1/24 em in all (FT_GlyphSlot_Embolden).
-            QPen pen(painter.pen().color(), raw.pixelSize() / 24.0);
-            pen.setJoinStyle(Qt::MiterJoin);
-            painter.strokePath(outline, pen);
+            QPainterPathStroker stroker;
+            stroker.setWidth(run.rawFont().pixelSize() / 24.0);
+            stroker.setJoinStyle(Qt::MiterJoin);
+            for (const QPainterPath& glyph : outlinesOf(run, origin))
+                fillOnGrid(painter, stroker.createStroke(glyph));
         }
     }
     painter.restore();

@@ -2,12 +2,14 @@
 #include "model/control_widgets.h"
 #include "model/label_layout.h"
 
+#include <QFontInfo>
 #include <QPainter>
 
 namespace sc {
 
-LabelWidget::LabelWidget(const Control& c, int dpi, QWidget* parent)
-    : QWidget(parent), m_control(c), m_caption(QString::fromStdString(c.caption)), m_lines(labelLines(c, dpi))
+LabelWidget::LabelWidget(const Control& c, int dpi, QWidget* parent, SharpPictures* sharp)
+    : QWidget(parent), m_control(c), m_caption(QString::fromStdString(c.caption)), m_lines(labelLines(c, dpi)),
+      m_pixels(this, sharp)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAccessibleName(spokenCaption(m_caption));
@@ -45,14 +47,23 @@ void LabelWidget::paintEvent(QPaintEvent*)
         return;
     if (!m_layout)
         m_layout = layoutLines(m_lines, font(), width(), zoomOf(this));
-    p.setPen(palette().color(QPalette::WindowText));
     p.setClipRect(rect());
-    drawCaption(p, *m_layout, QPointF(0, 0));
+    const QFont shown = font();
+    const CaptionLook look{m_caption, shown.key(), zoomOf(this), palette().color(QPalette::Window),
+                           palette().color(QPalette::WindowText)};
+    // Ink lies within the lines' boxes but for what the emboldening and antialiasing add.
+    const qreal margin = QFontInfo(shown).pixelSize() / 12.0 + 2;
+    const QRect area = m_layout->boundingRect().adjusted(-margin, -margin, margin, margin).toAlignedRect();
+    m_pixels.paint(
+        p, area, look, [this](QPainter& q) { drawCaption(q, *m_layout, QPointF(0, 0)); },
+        [lines = m_lines, shown, width = width(), zoom = look.zoom](QPainter& q) {
+            drawCaption(q, *layoutLines(lines, shown, width, zoom), QPointF(0, 0));
+        });
 }
 
 QWidget* buildLabel(BuildContext& ctx, const Control& c, QWidget* parent)
 {
-    return new LabelWidget(c, ctx.metrics.dpi(), parent);
+    return new LabelWidget(c, ctx.metrics.dpi(), parent, ctx.sharp);
 }
 
 void stockLabel(const Control&, const WindowMetrics&, StockWidget& w)
