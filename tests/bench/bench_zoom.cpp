@@ -4,12 +4,14 @@
 //                 the same page unchanged;
 //   firstSteps    every step through the zoom levels on a freshly opened page, up from 100 % to
 //                 400 % and back down to 50 % (the sizes below 100 % not seen before): the step
-//                 to its first paint, the worst against one frame at 60 Hz (16.7 ms) and against
+//                 to its first paint, the worst against one frame at 60 Hz (16.7 ms), against the
+//                 same with the captions drawn straight at every paint (interleaved) and against
 //                 repainting the page at 100 % and at that zoom;
 //   drawPicture   a picture drawn afresh at twice its stored size (on the worker thread), against
 //                 drawing it at its stored size;
 //   memory        the resident size with every page open at 200 %, against all open at 100 %.
 // Run: ./build/tests/bench_zoom (QT_QPA_PLATFORM=offscreen).
+#include "model/caption_pixels.h"
 #include "shell/course.h"
 #include "pages/page_lifecycle.h"
 #include "shell/page_table.h"
@@ -95,14 +97,20 @@ private slots:
 
     void firstSteps()
     {
-        QStringList rows;
-        for (const auto& row : pageTable) {
+        struct Steps {
+            double worst = 0, again = 0, repaint = 0;
+            int level = 0;
+        };
+        // One page through every level; `kept`: captions kept as pixels (as the course runs), or
+        // drawn straight at every paint (the reference, as before they were kept).
+        const auto steps = [](const std::string& page, bool kept) {
+            setCaptionPixelsKept(kept);
+            Steps s;
             Course c; // a fresh course for each page: no picture size cached from another
-            const std::string page(row.page);
             openPage(c.forms, page);
             c.main->grab();
             settle();
-            const double repaint = bench::meanCpuMs(5, [&] { c.main->grab(); });
+            s.repaint = bench::meanCpuMs(5, [&] { c.main->grab(); });
             std::vector<int> levels;
             for (int z : zoomLevels)
                 if (z > 100)
@@ -110,29 +118,44 @@ private slots:
             for (auto z = zoomLevels.rbegin(); z != zoomLevels.rend(); ++z)
                 if (*z < 400)
                     levels.push_back(*z);
-            double worst = 0, worstAgain = 0;
-            int worstLevel = 0;
             for (int level : levels) {
                 const double step = bench::meanCpuMs(1, [&] {
                     c.forms.setPageZoom(PageZoom::fixed(level / 100.0));
                     c.main->grab();
                 });
-                // The sharp drawings and scaled pictures come in before the next step, as they
-                // would while the learner looks.
+                // The sharp drawings, scaled pictures and captions come in before the next step,
+                // as they would while the learner looks.
                 c.forms.sharpPictures()->waitForDrawing();
                 settle();
-                if (step > worst) {
-                    worst = step;
-                    worstLevel = level;
-                    worstAgain = bench::meanCpuMs(3, [&] { c.main->grab(); }); // the same zoom painted again
+                if (step > s.worst) {
+                    s.worst = step;
+                    s.level = level;
+                    s.again = bench::meanCpuMs(3, [&] { c.main->grab(); }); // the same zoom painted again
                 }
             }
             closePage(c.forms, page);
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-            rows << QStringLiteral("%1: worst first step %2 ms (to %3 %), %4x a frame; repainting at 100 % %5 ms, at %3 % %6 ms")
+            setCaptionPixelsKept(true);
+            return s;
+        };
+        QStringList rows;
+        for (const auto& row : pageTable) {
+            const std::string page(row.page);
+            // Interleaved, the better of two rounds of each.
+            Steps kept, straight;
+            for (int round = 0; round < 2; ++round)
+                for (const bool k : {false, true}) {
+                    const Steps s = steps(page, k);
+                    Steps& best = k ? kept : straight;
+                    if (round == 0 || s.worst < best.worst)
+                        best = s;
+                }
+            rows << QStringLiteral("%1: worst first step %2 ms (to %3 %), %4x a frame; captions drawn straight %5 ms (to %6 %), "
+                                   "ratio %7; repainting at 100 % %8 ms, at %3 % %9 ms (straight at %6 %: %10 ms)")
                         .arg(QString::fromUtf8(row.page.data(), row.page.size()))
-                        .arg(worst, 0, 'f', 2).arg(worstLevel).arg(worst / (1000.0 / 60), 0, 'f', 2)
-                        .arg(repaint, 0, 'f', 2).arg(worstAgain, 0, 'f', 2);
+                        .arg(kept.worst, 0, 'f', 2).arg(kept.level).arg(kept.worst / (1000.0 / 60), 0, 'f', 2)
+                        .arg(straight.worst, 0, 'f', 2).arg(straight.level).arg(kept.worst / straight.worst, 0, 'f', 2)
+                        .arg(kept.repaint, 0, 'f', 2).arg(kept.again, 0, 'f', 2).arg(straight.again, 0, 'f', 2);
         }
         for (const auto& r : rows)
             qInfo().noquote() << r;
