@@ -104,6 +104,11 @@ HeldPicture PictureShelf::put(const QString& key, QPixmap picture)
     return held;
 }
 
+void PictureShelf::letGoOfUnheld()
+{
+    std::erase_if(m_shelf->kept, [](const auto& entry) { return entry.second.holds == 0; });
+}
+
 qint64 PictureShelf::keptBytes() const
 {
     qint64 bytes = 0;

@@ -47,6 +47,9 @@ public:
     // Keeps `picture` under `key` (replacing what was kept) and holds it for the caller.
     HeldPicture put(const QString& key, QPixmap picture);
 
+    // Drops every picture no control holds, whatever the budget.
+    void letGoOfUnheld();
+
     qint64 keptBytes() const;
     qint64 unheldBytes() const; // of the pictures no control holds
     qint64 budgetBytes() const;

@@ -57,6 +57,11 @@ qint64 recentlyShownBytes()
     return shown().unheldBytes();
 }
 
+void letGoOfRecentlyShown()
+{
+    shown().letGoOfUnheld();
+}
+
 qreal devicePixelRatioOf(const QPainter& painter)
 {
     const QPaintEngine* engine = painter.paintEngine();

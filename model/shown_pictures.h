@@ -5,6 +5,7 @@
 #pragma once
 
 #include "model/picture_shelf.h"
+#include "model/sharp_pictures.h"
 
 #include <QImage>
 #include <QPixmap>
@@ -18,16 +19,17 @@ class QPainter;
 
 namespace sc {
 
-class SharpPictures;
-
 // The stored picture decoded straight to `size` (its own size when `size` is empty), held for the
 // caller. `decoded`: the picture already decoded, if the caller has it.
 HeldPicture shownPicture(const std::string& resource, QSize size = {}, QImage decoded = {});
 
-// About one page's picture at the stored size and a full window: it is what reopening a page saves
-// decoding, and it stays within the memory a closed page may leave behind.
-constexpr qint64 recentlyShownBudgetBytes = 2 * 1024 * 1024;
+// The pictures of the pages a learner flips between (a full-window picture takes 2 to 3 MB): what
+// reopening a page saves decoding and scaling. Kept only while the pages are in use: the release
+// of closed pages' memory lets go of them all (letGoOfRecentlyShown).
+constexpr qint64 recentlyShownBudgetBytes = 16 * 1024 * 1024;
 qint64 recentlyShownBytes(); // of the stored pictures no control shows now
+// Drops the pictures no control shows now; those shown stay.
+void letGoOfRecentlyShown();
 
 // Device pixels per pixel of what the painter paints on: the window's backing store, or an image
 // the window is rendered into at a scale (which counts like a screen at that scale; the painter's

@@ -1,5 +1,7 @@
 #include "pages/memory_release.h"
 
+#include "model/shown_pictures.h"
+
 #include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
@@ -21,7 +23,10 @@ QTimer* idleRelease()
         timer = new QTimer(QCoreApplication::instance());
         timer->setSingleShot(true);
         timer->setInterval(memoryReleaseIdleMs);
-        QObject::connect(timer, &QTimer::timeout, [] { malloc_trim(keptHeapPadBytes); });
+        QObject::connect(timer, &QTimer::timeout, [] {
+            letGoOfRecentlyShown();
+            malloc_trim(keptHeapPadBytes);
+        });
     }
     return timer;
 }

@@ -8,8 +8,9 @@ class QObject;
 namespace sc {
 
 // glibc keeps the freed blocks of a closed page's widgets and pictures for reuse, so the
-// program's size would stay at its highest; the heap is trimmed once `window` has been deleted
-// and no other page has been closed for memoryReleaseIdleMs. Trimmed at once, the next page
+// program's size would stay at its highest; the pictures kept for reopening are let go and the
+// heap is trimmed once `window` has been deleted and no other page has been closed for
+// memoryReleaseIdleMs. Trimmed at once, the next page
 // opened would fault the same memory back in (about 1,150 page faults per opening): a learner
 // flipping between pages reuses it instead. However often it is asked for one window (its
 // closing runs twice), the window counts once.

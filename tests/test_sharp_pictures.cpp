@@ -4,6 +4,7 @@
 // kept only within a budget; the drawing never holds up painting.
 #include "model/control_widgets.h"
 #include "model/forms.h"
+#include "model/shown_pictures.h"
 #include "shell/course.h"
 #include "artwork/course_pictures.h"
 #include "shell/zoom_levels.h"
@@ -270,6 +271,8 @@ private slots:
                 return [](const std::string&, QSize) { return QImage(); };
             return coursePictureDrawing();
         };
+        // Nothing kept from earlier rows at the new size: it has to be made.
+        letGoOfRecentlyShown();
         Runtime c = Runtime::diagram(drawing());
         c.picture("Diagram", from);
         auto* image = static_cast<ImageWidget*>(c.forms.window("Diagram")->control("Image1"));

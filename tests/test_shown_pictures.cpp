@@ -33,19 +33,27 @@ private slots:
         first.reset();
         QCOMPARE(shownPicture(resource, QSize(44, 44)).pixels().cacheKey(), shared); // recently shown: kept
 
-        // Three large sizes let go one after the other: more than the budget, so the one let go
+        // Large sizes let go one after the other, more than the budget takes: the one let go
         // first is dropped and decoded afresh, the last one is still there.
-        const QSize large(500, 500); // 1 MB each
-        static_assert(3 * 500 * 500 * 4 > recentlyShownBudgetBytes);
+        const QSize large(1024, 1024); // 4 MB each
+        const int count = int(recentlyShownBudgetBytes / (4 * 1024 * 1024)) + 2;
         std::vector<HeldPicture> held;
-        for (int i = 0; i < 3; ++i)
+        for (int i = 0; i < count; ++i)
             held.push_back(shownPicture(resource, large + QSize(i, 0)));
-        const qint64 firstLarge = held[0].pixels().cacheKey(), lastLarge = held[2].pixels().cacheKey();
+        const qint64 firstLarge = held.front().pixels().cacheKey(), lastLarge = held.back().pixels().cacheKey();
         for (auto& h : held)
             h.reset();
         QCOMPARE_LE(recentlyShownBytes(), recentlyShownBudgetBytes);
-        QCOMPARE(shownPicture(resource, large + QSize(2, 0)).pixels().cacheKey(), lastLarge);
+        QCOMPARE(shownPicture(resource, large + QSize(count - 1, 0)).pixels().cacheKey(), lastLarge);
         QVERIFY(shownPicture(resource, large).pixels().cacheKey() != firstLarge);
+
+        // Let go of all at once (the release of closed pages' memory): what is shown stays.
+        const HeldPicture stillShown = shownPicture(resource, QSize(44, 44));
+        QVERIFY(recentlyShownBytes() > 0);
+        letGoOfRecentlyShown();
+        QCOMPARE(recentlyShownBytes(), 0);
+        QCOMPARE(shownPicture(resource, QSize(44, 44)).pixels().cacheKey(), stillShown.pixels().cacheKey());
+        QVERIFY(shownPicture(resource, large + QSize(count - 1, 0)).pixels().cacheKey() != lastLarge);
     }
 
     void ownSizeAndMissingPicture()
