@@ -22,7 +22,7 @@ run_course() { # case name, bus address
     local name=$1 mark="session-bus-$$-$1"
     local -a env=(-u DBUS_SESSION_BUS_ADDRESS HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" E2E_MARK="$mark")
     [ -n "$2" ] && env+=(DBUS_SESSION_BUS_ADDRESS="$2")
-    start_bound=10 start_course "${env[@]}"
+    start_what=$name start_bound=10 start_course "${env[@]}"
 
     xdotool mousemove 100 300 click 1
     wait_for_title "$main_title" "$name: after clicking the title picture"

@@ -8,8 +8,9 @@
 #   page_title PAGE          the main window's title while PAGE is maximized in it
 #   start_course [VAR=value...] [WRAPPER...]  starts $course (under WRAPPER when given, e.g.
 #                            strace) with the variables given, its output in $course_log; waits up
-#                            to $start_bound s (60) for its first window; sets $course_pid (the
-#                            process that shows the windows) and $launched_pid (the one started)
+#                            to $start_bound s (60) for its first window ($start_what names the
+#                            start in a failure); sets $course_pid (the process that shows the
+#                            windows) and $launched_pid (the one started)
 #   stop_course              kills the course
 #   expect_end WHAT [BEGUN_MS [BOUND_S]]  waits up to BOUND_S (20) for the course to end; fails
 #                            unless it ended with status 0; sets end_ms (from BEGUN_MS)
@@ -174,7 +175,7 @@ start_course() { # [VAR=value...] [WRAPPER...]
     course_pid=$launched_pid
     started_pids+=("$launched_pid")
     local shown
-    shown=$(first_window "$launched_pid" "${start_bound:-60}") || fail "$shown"
+    shown=$(first_window "$launched_pid" "${start_bound:-60}") || fail "${start_what:+$start_what: }$shown"
     course_pid=$shown
 }
 
