@@ -1,6 +1,6 @@
 // The web edition's own ways in Chromium: a page's address and the browser's history, the zoom
-// kept in the browser and its keys, the keys the web has where the browser keeps the desktop's,
-// the help, and printing one page on one sheet. Any console error or warning fails the test.
+// kept in the browser and its keys, every key of the desktop's table, the keys the web has where
+// the browser keeps the desktop's, the help, and printing one page on one sheet. Any console error or warning fails the test.
 'use strict';
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
@@ -90,6 +90,69 @@ test('the web\'s own keys close and switch pages; F1 opens the help and Escape c
   await page.keyboard.press('Escape');
   assert.equal(await page.locator('dialog.help').isVisible(), false);
   await done();
+});
+
+// Every key of the desktop's table does on the web what the table says, but those whose actions
+// the browser keeps (its find and zoom, the wheel: the web's own keys stand in, see the zoom test
+// and the help). A key added to the table fails here until the web handles it or this test says
+// how to see it act. Each probe: where the course starts, what is set up, what the key changes.
+const browserKeeps = new Set(['find', 'zoom-in', 'zoom-out', 'zoom-reset', 'zoom-fit', 'zoom-wheel', 'scroll-wheel']);
+const focused = (page) => page.evaluate(() => document.activeElement?.closest('[data-control]')?.dataset.control ?? null);
+const focusControl = (page, w, name) => page.evaluate(([w, n]) =>
+  document.querySelector(`[data-window="${w}"] [data-control="${n}"] input, [data-window="${w}"] [data-control="${n}"]`).focus(), [w, name]);
+const scrolled = (page) => page.evaluate(() => { const a = document.querySelector('.page-area'); return [a.scrollLeft, a.scrollTop]; });
+const scrollMiddle = (page) => page.evaluate(() => {
+  window.servoCourse.setZoom(400);
+  const a = document.querySelector('.page-area');
+  a.scrollTo((a.scrollWidth - a.clientWidth) / 2, (a.scrollHeight - a.clientHeight) / 2);
+});
+const probes = {
+  'enter': { hash: '', see: (page) => page.evaluate(() => window.servoCourse.state().screen) },
+  'menu': { hash: '#frmPR02', see: (page) => page.evaluate(() => !!document.activeElement?.closest('[role="menubar"]')) },
+  'close-page': { hash: '#frmPR02', set: (page) => page.evaluate(() => window.servoCourse.open('frmPR03')),
+    see: (page) => page.evaluate(() => window.servoCourse.openPages().length) },
+  'next-page': { hash: '#frmPR02', set: (page) => page.evaluate(() => window.servoCourse.open('frmPR03')),
+    see: (page) => page.evaluate(() => window.servoCourse.front()) },
+  'next-control': { hash: '#Frm控制方式', set: (page) => focusControl(page, 'Frm控制方式', 'Check1(1)'), see: focused },
+  // Option1(3) stands in the left column, with no option to its left: Left starts in the right one.
+  'choose-option': { hash: '#FrmIF开关量输入', see: focused,
+    set: (page, key) => focusControl(page, 'FrmIF开关量输入', key === 'Left' ? 'Option1(10)' : 'Option1(3)') },
+  'click': { hash: '#Frm控制方式', set: (page) => focusControl(page, 'Frm控制方式', 'Check1(0)'),
+    see: (page) => page.evaluate(() => document.querySelector('[data-window="Frm控制方式"] [data-control="Check1(0)"] input').checked) },
+  'scroll-vertical': { hash: '#frmPR02', set: scrollMiddle, see: scrolled },
+  'scroll-sideways': { hash: '#frmPR02', set: scrollMiddle, see: scrolled },
+  'scroll-ends': { hash: '#frmPR02', set: scrollMiddle, see: scrolled },
+  'help': { hash: '#frmPR02', see: (page) => page.locator('dialog.help').isVisible() },
+  'close-window': { hash: '#frmPR02', set: (page) => page.keyboard.press('F1'), see: (page) => page.locator('dialog.help').isVisible() },
+};
+
+test('every key of the desktop\'s table acts on the web, where the browser lets it', async () => {
+  const tool = process.env.SERVO_COURSE_TOOL || path.join(__dirname, '..', '..', 'build', 'servo-course-tool');
+  const table = JSON.parse(execFileSync(tool, ['keys'], { env: { ...process.env, QT_QPA_PLATFORM: 'offscreen' } }));
+  const browserNames = { Return: 'Enter', Esc: 'Escape', Ctrl: 'Control', PgUp: 'PageUp', PgDown: 'PageDown',
+    Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight' };
+  const idle = [];
+  let tried = 0;
+  for (const { action, key } of table) {
+    if (browserKeeps.has(action)) continue;
+    const probe = probes[action];
+    if (!probe) {
+      idle.push(`${key} (${action}): no way to see it act on the web`);
+      continue;
+    }
+    const { page, done } = await open(probe.hash);
+    if (probe.set) await probe.set(page, key);
+    const before = await probe.see(page);
+    // A letter as the browser names it without Shift (Ctrl+W arrives as Ctrl and w).
+    await page.keyboard.press(key.split('+').map((part) => browserNames[part] || (/^[A-Z]$/.test(part) ? part.toLowerCase() : part)).join('+'));
+    const after = await probe.see(page);
+    if (JSON.stringify(after) === JSON.stringify(before))
+      idle.push(`${key} (${action}): nothing changed (${JSON.stringify(before)})`);
+    ++tried;
+    await done();
+  }
+  assert.deepEqual(idle, []);
+  assert.ok(tried > 0);
 });
 
 test('the front page prints whole on one A4 landscape sheet, its pictures in words below it', async () => {

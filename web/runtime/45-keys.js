@@ -240,13 +240,37 @@
     return (ev.ctrlKey ? 'Ctrl+' : '') + (ev.altKey ? 'Alt+' : '') + (ev.shiftKey ? 'Shift+' : '') + ev.key;
   }
 
+  // The desktop's key table (rt.data.keys) as the browser names its keys: where a key acts and
+  // its key → the action. The browser's own find and zoom keep their keys (the web's own stand in:
+  // the zoom keys below, / for find); Alt alone is seen on its release. A key the browser keeps
+  // for itself anyway (closing or switching tabs) never arrives: the web's own keys stand in.
+  const browserKeeps = new Set(['find', 'zoom-in', 'zoom-out', 'zoom-reset', 'zoom-fit']);
+  const browserNames = {Return: 'Enter', Esc: 'Escape', Space: ' ', PgUp: 'PageUp', PgDown: 'PageDown',
+    Up: 'ArrowUp', Down: 'ArrowDown', Left: 'ArrowLeft', Right: 'ArrowRight'};
+  function browserCombo(key) {
+    const parts = key.endsWith('++') ? [...key.slice(0, -2).split('+'), '+'] : key.split('+');
+    const last = parts.pop();
+    const name = browserNames[last] || (/^[A-Z]$/.test(last) ? last.toLowerCase() : last);
+    return ['Ctrl', 'Alt', 'Shift'].filter((m) => parts.includes(m)).map((m) => m + '+').join('') + name;
+  }
+  const tableKeys = new Map();
+  for (const entry of rt.data.keys) {
+    if (browserKeeps.has(entry.action)) continue;
+    for (const key of entry.keys) if (key !== 'Alt') tableKeys.set(entry.where + ' ' + browserCombo(key), entry.action);
+  }
+  const tableAction = (where, key) => tableKeys.get(where + ' ' + key);
+  // The web's own: closing and switching pages where the browser keeps Ctrl+W and Ctrl+Tab, and
+  // the way back through the pages (the desktop's Shift with the next-page keys).
+  const webKeys = {'Alt+w': 'close-page', 'Alt+W': 'close-page', 'Alt+n': 'next-page', 'Alt+N': 'next-page',
+    'Ctrl+Shift+F6': 'previous-page', 'Ctrl+Shift+Tab': 'previous-page', 'Alt+Shift+N': 'previous-page'};
+
   let altAlone = false;
 
   document.addEventListener('keydown', (ev) => {
     altAlone = ev.key === 'Alt' && !ev.ctrlKey && !ev.shiftKey && !ev.metaKey;
     if (ev.defaultPrevented) return;
     const key = combo(ev);
-    if (ev.key === 'F1' && !ev.ctrlKey && !ev.altKey) {
+    if (tableAction('any', key) === 'help') {
       ev.preventDefault();
       rt.showHelp();
       return;
@@ -254,7 +278,7 @@
     if (rt.helpOpen && rt.helpOpen()) return; // the help dialog keeps its own keys
     if (rt.screen === 'title') {
       // The catalogue card asks the learner to press Return: the usual keys leave like a click.
-      if (['Enter', ' ', 'Escape'].includes(ev.key) && !ev.ctrlKey && !ev.altKey) {
+      if (tableAction('title', key) === 'enter') {
         ev.preventDefault();
         window.servoCourse.enter();
       } else if (ev.key === 'Tab') {
@@ -266,30 +290,22 @@
     const inMenu = rt.main.bar.contains(document.activeElement);
     const front = rt.pageOrder[0] && rt.live[rt.pageOrder[0]];
     let handled = true;
-    switch (key) {
-      case 'F10':
+    switch (tableAction('main', key) || tableAction('page', key) || webKeys[key]) {
+      case 'menu':
         if (inMenu) rt.leaveMenu();
         else rt.enterMenu();
         break;
-      case 'Ctrl+F4':
-      case 'Ctrl+w':
-      case 'Alt+w':
-      case 'Alt+W':
+      case 'close-page':
         rt.closeFront();
         break;
-      case 'Ctrl+F6':
-      case 'Ctrl+Tab':
-      case 'Alt+n':
-      case 'Alt+N':
+      case 'next-page':
         rt.nextPage(false);
         break;
-      case 'Ctrl+Shift+F6':
-      case 'Ctrl+Shift+Tab':
-      case 'Alt+Shift+N':
+      case 'previous-page':
         rt.nextPage(true);
         break;
       default:
-        handled = false;
+        handled = false; // the page's own keys: below
     }
     if (!handled && !inMenu && !ev.ctrlKey && !ev.altKey && !ev.metaKey) {
       handled = true;
