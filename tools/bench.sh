@@ -6,17 +6,17 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-for p in xvfb xauth x11-utils openbox qt6-tools-dev libqt6opengl6-dev; do
+for p in xvfb xauth x11-utils openbox qt6-tools-dev libqt6opengl6-dev libxdamage-dev; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" && continue
   sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
   $sudo apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends xvfb xauth x11-utils openbox qt6-tools-dev libqt6opengl6-dev
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends xvfb xauth x11-utils openbox qt6-tools-dev libqt6opengl6-dev libxdamage-dev
   break
 done
 
 preset="${BENCH_PRESET:-default}"
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" --target bench_suite servo-course >/dev/null
+cmake --build --preset "$preset" --target bench_suite bench_first_damage servo-course >/dev/null
 dir=build; [ "$preset" = default ] || dir=build-$preset
 suite=./$dir/tests/bench_suite
 export XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$(mktemp -d)}"
@@ -37,3 +37,12 @@ sleep 0.5
 echo
 echo "== Xvfb $display with openbox"
 DISPLAY=$display QT_QPA_PLATFORM=xcb "$suite" "$@" 2>/dev/null
+
+# The real program against the bare one, seen from outside: exec → the first large area the X
+# server sees drawn, both with the session-bus setting the course takes where no bus answers.
+echo
+echo "== exec -> first painted window, by the X server's damage events (Xvfb $display with openbox)"
+rounds=15
+for ((i = 1; i < $#; ++i)); do [ "${!i}" = --rounds ] && { j=$((i + 1)); rounds=${!j}; }; done
+DISPLAY=$display DBUS_SESSION_BUS_ADDRESS=disabled: XDG_CONFIG_HOME="$(mktemp -d)" \
+  ./$dir/tests/bench_first_damage --rounds "$rounds" -- ./$dir/servo-course -- ./$dir/tests/bench_bare_title 0 2>/dev/null

@@ -18,6 +18,7 @@
 
 #include <csignal>
 #include <dirent.h>
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -74,6 +75,9 @@ Run runOnce(Display* dpy, int damageEvent, const std::vector<char*>& argv)
     const double start = nowMs();
     const pid_t child = fork();
     if (child == 0) {
+        // What the programs print would mix with the figures.
+        if (const int quiet = open("/dev/null", O_WRONLY); quiet >= 0)
+            dup2(quiet, STDOUT_FILENO);
         execvp(argv[0], argv.data());
         _exit(127);
     }
