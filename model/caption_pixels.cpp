@@ -85,11 +85,9 @@ void CaptionPixels::paint(QPainter& painter, QRect area, const CaptionLook& look
 
     if (m_held.isNull() || m_placed.key != key) {
         HeldPicture found = captionShelf().take(key);
-        // A zoom step: the same text, larger or smaller. Painted at another scale (a window
-        // rendered into an image) it is drawn at once, so that painting at both in turn does not
-        // let each drop the other's drawing.
-        const bool standsIn = found.isNull() && later && m_sharp && !m_held.isNull() && m_heldLook.text == look.text
-            && m_heldLook.back == look.back && m_heldLook.fore == look.fore && m_held.pixels().devicePixelRatio() == dpr;
+        // A zoom step: the same text, larger or smaller.
+        const bool standsIn = found.isNull() && later && m_sharp && m_sharp->makes(key) && !m_held.isNull()
+            && m_heldLook.text == look.text && m_heldLook.back == look.back && m_heldLook.fore == look.fore;
         if (standsIn) {
             const int dpi = m_control->logicalDpiY();
             found = m_sharp->make(

@@ -70,7 +70,7 @@ void setCaptionPixelsKept(bool kept);
 // Bytes of caption pixels kept now; what no control holds is let go at once.
 qint64 captionPixelsBytes();
 
-// Larger areas are drawn straight each time (a 400 % page on a 2x screen).
+// Larger areas (64 MB of pixels) are drawn straight each time.
 constexpr qint64 largestCaptionPixels = 16'000'000;
 
 } // namespace sc
