@@ -8,7 +8,7 @@
 #include "pages/page_lifecycle.h"
 #include "shell/course.h"
 #include "shell/help_window.h"
-#include "shell/page_table.h"
+#include "support/page_table.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>

@@ -5,7 +5,7 @@
 #include "model/control_widgets.h"
 #include "pages/memory_release.h"
 #include "shell/course.h"
-#include "shell/page_table.h"
+#include "support/page_table.h"
 
 #include <QAction>
 #include <QApplication>

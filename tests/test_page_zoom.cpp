@@ -9,9 +9,9 @@
 #include "shell/course.h"
 #include "pages/course_page.h"
 #include "pages/page_lifecycle.h"
-#include "shell/page_table.h"
 #include "shell/zoom_keys.h"
 #include "shell/zoom_levels.h"
+#include "support/page_table.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

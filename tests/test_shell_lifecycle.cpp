@@ -3,8 +3,8 @@
 #include "shell/course.h"
 #include "pages/course_page.h"
 #include "pages/page_lifecycle.h"
-#include "shell/page_table.h"
 #include "support/course_fixture.h"
+#include "support/page_table.h"
 
 #include <QAction>
 #include <QApplication>

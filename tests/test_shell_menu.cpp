@@ -8,8 +8,8 @@
 #include "shell/course.h"
 #include "shell/main_window.h"
 #include "shell/menu_font.h"
-#include "shell/page_table.h"
 #include "shell/toolkit_language.h"
+#include "support/page_table.h"
 
 #include <QAction>
 #include <QApplication>

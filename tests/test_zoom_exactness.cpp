@@ -9,12 +9,12 @@
 #include "model/page_viewport.h"
 #include "pages/page_lifecycle.h"
 #include "shell/course.h"
-#include "shell/page_table.h"
 #include "shell/dialog_fit.h"
 #include "shell/help_window.h"
 #include "shell/zoom_indicator.h"
 #include "shell/zoom_keys.h"
 #include "shell/zoom_levels.h"
+#include "support/page_table.h"
 
 #include <QAccessible>
 #include <QApplication>

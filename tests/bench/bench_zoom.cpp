@@ -14,8 +14,8 @@
 #include "model/caption_pixels.h"
 #include "shell/course.h"
 #include "pages/page_lifecycle.h"
-#include "shell/page_table.h"
 #include "shell/zoom_levels.h"
+#include "support/page_table.h"
 #include "artwork/artwork.h"
 
 #include "suite/stats.h"

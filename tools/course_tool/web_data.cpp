@@ -12,7 +12,6 @@
 #include "shell/course.h"
 #include "shell/key_table.h"
 #include "shell/menu_font.h"
-#include "shell/page_table.h"
 #include "shell/search_index.h"
 #include "servo_version.h"
 
@@ -257,8 +256,9 @@ bool buildWebCourse(WebCourse* course, QString* error)
     }
     const WindowDescription* main = forms.description("MDIForm1");
     QJsonArray pages;
-    for (const auto& p : pageTable)
-        pages.append(QJsonObject{{"window", text(p.page)}, {"menuItem", text(p.item)}, {"caption", text(p.caption)}});
+    for (const auto& d : forms.catalogue())
+        if (d.mdiChild) // the pages, in menu order
+            pages.append(QJsonObject{{"window", text(d.name)}, {"menuItem", text(d.menuItem)}, {"caption", text(d.caption)}});
 
     // The desktop's key table, one entry per action with all its keys: the web's help lists it,
     // putting the web's own keys where the browser keeps the desktop's.

@@ -10,7 +10,7 @@
 #include "shell/course_startup.h"
 #include "shell/main_window.h"
 #include "shell/menu_font.h"
-#include "shell/page_table.h"
+#include "support/page_table.h"
 
 #include <QAction>
 #include <QImage>

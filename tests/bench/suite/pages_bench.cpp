@@ -4,7 +4,7 @@
 #include "stats.h"
 
 #include "shell/course.h"
-#include "shell/page_table.h"
+#include "support/page_table.h"
 #include "tools/course_tool/export_ui.h"
 
 #include <QAction>
