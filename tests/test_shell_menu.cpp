@@ -9,6 +9,7 @@
 #include "shell/main_window.h"
 #include "shell/menu_font.h"
 #include "shell/toolkit_language.h"
+#include "support/course_fixture.h"
 #include "support/page_table.h"
 
 #include <QAction>
@@ -106,6 +107,9 @@ QAction* menuAction(LiveWindow& main, const QString& name)
 class ShellMenuTest : public QObject {
     Q_OBJECT
 private slots:
+    // The literals are the course's stated values for its main window (its caption, colour,
+    // state, placement and stored client area), not a copy of the description: a description
+    // that drifts from them fails here. What they mean for the learner is checked live below.
     void mainWindowProperties()
     {
         const auto w = mainWindow();
@@ -117,6 +121,23 @@ private slots:
         QVERIFY(!w.autoShowChildren);
         QVERIFY(w.controls.empty());
         QCOMPARE((std::vector{w.clientLeft, w.clientTop, w.clientWidth, w.clientHeight}), (std::vector{165, 735, 4680, 3195}));
+    }
+
+    // The same properties as the learner meets them in the running course: the title, a frame
+    // that opens maximized over a workspace in the application-workspace colour, and a page
+    // that loading alone does not show.
+    void mainWindowPropertiesLive()
+    {
+        const auto w = mainWindow();
+        sc::test::Course course;
+        QMainWindow* frame = course.mainFrame();
+        QCOMPARE(frame->windowTitle().toStdString(), w.caption);
+        QVERIFY(frame->isMaximized());
+        QMdiArea* workspace = course.forms.mdiArea();
+        QCOMPARE(workspace->background().color(), workspace->palette().color(QPalette::Active, QPalette::Dark));
+        LiveWindow* page = course.forms.load("frmPR02");
+        QVERIFY(page);
+        QVERIFY(!page->frame()->isVisible());
     }
 
     // The table of contents: 48 items, the menu bar reading 退出 概述 接线 参数讲解, 退出 acting at
