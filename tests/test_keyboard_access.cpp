@@ -89,6 +89,38 @@ private slots:
         QVERIFY(highlightPixels(bar, item) > item.width());
     }
 
+    // The course a test starts is the learner's: its own zoom and help keys answer on the main
+    // window and on a page, not only the keys a test wires up itself.
+    void theCourseKeysAnswerInTheStartedCourse_data()
+    {
+        QTest::addColumn<bool>("onPage");
+        QTest::newRow("main window") << false;
+        QTest::newRow("page") << true;
+    }
+    void theCourseKeysAnswerInTheStartedCourse()
+    {
+        QFETCH(bool, onPage);
+        sc::test::Course c(still);
+        QWidget* target = c.mainFrame();
+        if (onPage) {
+            c.choose("PR02");
+            target = c.forms.window("frmPR02")->control("Command1");
+            QVERIFY(target);
+        }
+        const double before = c.forms.pageZoom().factor;
+        QTest::keyClick(target, Qt::Key_Equal, Qt::ControlModifier);
+        QVERIFY2(c.forms.pageZoom().factor > before, "Ctrl+= did not zoom in");
+        QTest::keyClick(target, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(c.forms.pageZoom().factor, before);
+        QTest::keyClick(target, Qt::Key_F1);
+        QWidget* help = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == u"helpWindow"_qs)
+                help = w;
+        QVERIFY2(help && help->isVisible(), "F1 did not open the help window");
+        help->close();
+    }
+
     // The ring shows from a key press until the next mouse press, on the close button and on a
     // check box alike; the faint dotted frame alone stays as it was.
     void focusRingOnlyWhileTheKeyboardIsUsed_data()
