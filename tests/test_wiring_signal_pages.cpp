@@ -4,6 +4,7 @@
 #include "pages/course_page.h"
 #include "pages/wiring/signal_selection.h"
 #include "support/course_fixture.h"
+#include "support/page_table.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -16,16 +17,24 @@ namespace {
 
 struct SignalPage {
     const char* window;
-    const char* menuItem;
     int signalCount;
 };
 
 const SignalPage signalPages[] = {
-    {"FrmIF开关量输入", "M开关量输入", 10},
-    {"FrmIF模拟量输入", "M模拟量输入", 3},
-    {"FrmIF开关量输出", "M开关量输出", 6},
-    {"FrmIF数字量输出", "M数字量输出", 3},
+    {"FrmIF开关量输入", 10},
+    {"FrmIF模拟量输入", 3},
+    {"FrmIF开关量输出", 6},
+    {"FrmIF数字量输出", 3},
 };
+
+// The item that opens a page, as its description names it.
+std::string menuItemOf(const SignalPage& p)
+{
+    const PageEntry* row = findPage(p.window);
+    if (!row)
+        qFatal("%s is not a page of the course", p.window);
+    return row->item;
+}
 
 const SignalPage& signalPage(const QString& window)
 {
@@ -37,7 +46,7 @@ const SignalPage& signalPage(const QString& window)
 
 LiveWindow& open(const sc::test::Course& course, const SignalPage& p)
 {
-    LiveWindow* page = course.open(p.menuItem, p.window);
+    LiveWindow* page = course.open(menuItemOf(p), p.window);
     Q_ASSERT(page);
     return *page;
 }
@@ -282,7 +291,7 @@ void WiringSignalPages::spaceRightAfterOpeningClosesThePage()
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     QVERIFY(!course.forms.isLoaded(p.window));
-    QVERIFY(course.forms.window("MDIForm1")->menuEnabled(p.menuItem));
+    QVERIFY(course.forms.window("MDIForm1")->menuEnabled(menuItemOf(p)));
 }
 
 // A stray member beyond the signal count (Frame1(5) on a page of two signals) must keep its
