@@ -1,5 +1,6 @@
 #include "model/label_layout.h"
 
+#include "model/shown_pictures.h"
 #include "model/window_metrics.h"
 
 #include <cmath>
@@ -12,7 +13,6 @@
 #include <QGlyphRun>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QPaintEngine>
 #include <QPainterPath>
 #include <QPainterPathStroker>
 #include <QPen>
@@ -349,10 +349,7 @@ constexpr qreal largestCachedGlyph = 64;
 // the image's.
 qreal deviceScale(const QPainter& painter)
 {
-    const QPaintDevice* target = painter.paintEngine() && painter.paintEngine()->paintDevice()
-        ? painter.paintEngine()->paintDevice() : painter.device();
-    const qreal dpr = target ? target->devicePixelRatio() : 1.0;
-    return std::sqrt(std::abs(painter.combinedTransform().determinant())) * dpr;
+    return std::sqrt(std::abs(painter.combinedTransform().determinant())) * devicePixelRatioOf(painter);
 }
 
 bool drawnAsOutlines(const QGlyphRun& run, qreal scale)
